@@ -15,9 +15,7 @@
 
 include(GNUInstallDirs)
 
-# The AppStream component id and the desktop entry's name, which must agree. A reverse
-# domain name, as AppStream asks; the project has no domain of its own yet.
-set(VELL_APP_ID "invalid.vell.vell")
+# VELL_APP_ID (the top-level CMakeLists.txt) names the desktop entry and the metainfo.
 set(VELL_DATA_DESTINATION "${CMAKE_INSTALL_DATADIR}/vell")
 set(VELL_DOC_DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/vell")
 set(VELL_ICON_SIZES 16 22 24 32 48 64)
