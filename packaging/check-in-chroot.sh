@@ -81,11 +81,14 @@ cat > "$scene" <<'SCENE'
 stroke 2 260 290 300 330 360 350 430 345 480 330
 xdotool key --window "$win" 1
 stroke 3 300 450 340 500 420 520 480 500
-# (sent again when a key got lost while the window was still taking the focus)
+# Through the File menu's mnemonics (Alt+F, S), sent again when a key got lost while
+# the window was still taking the focus.
 dialog=""
 for _ in 1 2 3; do
   xdotool windowfocus --sync "$win" 2>/dev/null || true
-  xdotool key ctrl+s
+  xdotool key alt+f
+  sleep 0.5
+  xdotool key s
   for _ in $(seq 1 30); do
     dialog="$(xdotool search --all --onlyvisible --name '另存为' 2>/dev/null | head -n1 || true)"
     [[ -n "$dialog" ]] && break 2
