@@ -3,6 +3,8 @@
 // still where medians of separately timed frames drift with whatever else is running.
 #include <benchmark/benchmark.h>
 
+#include <QOpenGLContext>
+#include <QWindow>
 #include <memory>
 #include <vector>
 
@@ -65,6 +67,32 @@ void BM_PairRealViewVsScene(benchmark::State& state) {
             {Nothing, [&] { view.DrawScene(); }});
 }
 
+// Where the real view's extra time goes: the notice copied over the scene, and the buffer
+// swap that presents the scene, each against the bare scene.
+void BM_PairNoticeVsScene(benchmark::State& state) {
+  if (!PrepareRing(state, "BM_PairNoticeVsScene", kFullRingEmitted)) return;
+  CVellView& view = BenchWindow()->view();
+  const auto withNotice = [&] {
+    view.DrawScene();
+    view.DrawNotice();
+  };
+  TimePairs(state, "scene + notice / bare scene", {Nothing, withNotice},
+            {Nothing, [&] { view.DrawScene(); }});
+}
+
+void BM_PairSwapVsScene(benchmark::State& state) {
+  if (!PrepareRing(state, "BM_PairSwapVsScene", kFullRingEmitted)) return;
+  CBenchWindow& window = *BenchWindow();
+  CVellView& view = window.view();
+  const auto withSwap = [&] {
+    view.DrawScene();
+    view.renderContext->swapBuffers(view.surface());
+    window.MakeCurrent();  // for the glFinish that ends the frame's clock
+  };
+  TimePairs(state, "scene + swap / bare scene", {Nothing, withSwap},
+            {Nothing, [&] { view.DrawScene(); }});
+}
+
 // The two brushes hold the same ring (the strokes repeat every ring) and differ only in
 // how many particles they have emitted.
 void BM_PairAfter1MVs10k(benchmark::State& state) {
@@ -80,6 +108,8 @@ void BM_PairAfter1MVs10k(benchmark::State& state) {
 
 BENCHMARK(BM_PairImmediateVsVertexArrays)->Apply(FrameSettings);
 BENCHMARK(BM_PairRealViewVsScene)->Apply(FrameSettings);
+BENCHMARK(BM_PairNoticeVsScene)->Apply(FrameSettings);
+BENCHMARK(BM_PairSwapVsScene)->Apply(FrameSettings);
 BENCHMARK(BM_PairAfter1MVs10k)->Apply(FrameSettings);
 
 }  // namespace
