@@ -5,6 +5,7 @@
 #include <QWindow>
 
 #include "brush/ink_colours.h"
+#include "framework/dc.h"
 
 CVellView::CVellView() {
   OnCommand(kInkCommandRed, &CVellView::OnColourRed);
@@ -18,6 +19,8 @@ CVellView::~CVellView() { DestroyWindow(); }
 int CVellView::OnCreate(CREATESTRUCT* cs) {
   if (CView::OnCreate(cs) == -1) return -1;
   windowDC = surface();
+  // The notice's image is written while the window and its GL surface are set up.
+  notice_.WriteAhead(CDC::SystemFixedFont(), windowDC->devicePixelRatio());
   if (SetupPixelFormat(windowDC) && CreateRenderContext(windowDC)) {
     LoadSpriteTexture();
     SetTimer(kTickTimerId, kTickPeriodMs);
