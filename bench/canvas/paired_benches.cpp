@@ -26,22 +26,27 @@ void TimePairs(benchmark::State& state, const char* comparison, const FrameKind&
     kind->setUp();
     TimeOneFrame(kind->draw);
   }
-  std::vector<double> ratios;
+  std::vector<double> ratios, cpuRatios;
   bool aFirst = true;
   for (auto _ : state) {
-    double seconds[2] = {};
+    double seconds[2] = {}, cpuSeconds[2] = {};
     for (int i = 0; i < 2; ++i) {
       const bool drawA = (i == 0) == aFirst;
       const FrameKind& kind = drawA ? a : b;
       kind.setUp();
-      seconds[drawA ? 0 : 1] = TimeOneFrame(kind.draw);
+      seconds[drawA ? 0 : 1] = TimeOneFrame(kind.draw, &cpuSeconds[drawA ? 0 : 1]);
     }
     aFirst = !aFirst;
     state.SetIterationTime(seconds[0] + seconds[1]);
     ratios.push_back(seconds[0] / seconds[1]);
     RecordPairRatio(comparison, ratios.back());
+    if (cpuSeconds[1] > 0) {
+      cpuRatios.push_back(cpuSeconds[0] / cpuSeconds[1]);
+      RecordPairCpuRatio(comparison, cpuRatios.back());
+    }
   }
   state.counters["median_ratio"] = MedianOf(ratios);
+  state.counters["median_cpu_ratio"] = MedianOf(cpuRatios);
 }
 
 void Nothing() {}
