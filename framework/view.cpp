@@ -1,5 +1,6 @@
 #include "framework/view.h"
 
+#include <QApplication>
 #include <QBackingStore>
 #include <QExposeEvent>
 #include <QKeyEvent>
@@ -9,14 +10,63 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
-#include <cmath>
 
 #include "framework/dc.h"
 
-// The view's native window: forwards window-system events to the view's handlers.
+namespace {
+
+// Notes a button press that arrives while a popup menu is open. Such a press only closes
+// the popup: the widget system may hand the same press on to the widget under the
+// pointer afterwards, and the view must not start a stroke from it.
+class PopupPressFilter : public QObject {
+ public:
+  using QObject::QObject;
+  // True once for the press that closed a popup, until the next button release.
+  bool TakePopupPress() {
+    const bool taken = pressClosedPopup_;
+    pressClosedPopup_ = false;
+    return taken;
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonPress && QApplication::activePopupWidget())
+      pressClosedPopup_ = true;
+    else if (event->type() == QEvent::MouseButtonRelease)
+      pressClosedPopup_ = false;
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  bool pressClosedPopup_ = false;
+};
+
+unsigned MouseFlags(const QMouseEvent* event) {
+  unsigned flags = 0;
+  if (event->buttons() & Qt::LeftButton) flags |= MK_LBUTTON;
+  if (event->modifiers() & Qt::ShiftModifier) flags |= MK_SHIFT;
+  if (event->modifiers() & Qt::ControlModifier) flags |= MK_CONTROL;
+  return flags;
+}
+
+// The client point in device-independent pixels. With a fractional scale the window
+// system reports fractions; the nearest pixel is the one under the pointer's hot spot.
+QPoint ClientPoint(const QMouseEvent* event) {
+  const QPointF p = event->position();
+  return QPoint(qRound(p.x()), qRound(p.y()));
+}
+
+}  // namespace
+
+// The view's native window: shows the picture and reports exposure and size. It takes
+// no input; pointer and keys reach the view through the Host widget.
 class CView::Surface : public QWindow {
  public:
-  explicit Surface(CView* view) : view_(view) {}
+  explicit Surface(CView* view) : view_(view) {
+    // The pointer passes through to the widget around the window, on X11 and Wayland.
+    setFlag(Qt::WindowTransparentForInput);
+    setFlag(Qt::WindowDoesNotAcceptFocus);
+  }
 
  protected:
   void exposeEvent(QExposeEvent*) override {
@@ -30,40 +80,58 @@ class CView::Surface : public QWindow {
     }
     return QWindow::event(event);
   }
-  void resizeEvent(QResizeEvent* event) override {
-    const qreal ratio = devicePixelRatio();
-    view_->OnSize(0, qRound(event->size().width() * ratio), qRound(event->size().height() * ratio));
+  void resizeEvent(QResizeEvent*) override { view_->DeliverSize(); }
+
+ private:
+  CView* view_;
+};
+
+// The widget the frame lays out as its client: holds the keyboard focus and receives
+// the pointer over the picture window it carries.
+class CView::Host : public QWidget {
+ public:
+  Host(CView* view, QWidget* parent) : QWidget(parent), view_(view) {
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);  // every pointer move, with or without a button
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    popupPresses_ = new PopupPressFilter(this);
+    QCoreApplication::instance()->installEventFilter(popupPresses_);
+  }
+
+  void SetPicture(QWidget* container) {
+    picture_ = container;
+    picture_->setFocusPolicy(Qt::NoFocus);
+    picture_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    picture_->setGeometry(rect());
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent*) override {
+    if (picture_) picture_->setGeometry(rect());
   }
   void mousePressEvent(QMouseEvent* event) override {
-    if (event->button() == Qt::LeftButton) view_->OnLButtonDown(Flags(event), ClientPoint(event));
+    if (popupPresses_->TakePopupPress()) return;
+    if (event->button() == Qt::LeftButton) view_->OnLButtonDown(MouseFlags(event), ClientPoint(event));
   }
   void mouseReleaseEvent(QMouseEvent* event) override {
-    // The window system keeps delivering to the window that took the press, so a
-    // release outside the view still ends the stroke.
-    if (event->button() == Qt::LeftButton) view_->OnLButtonUp(Flags(event), ClientPoint(event));
+    // The widget that took the press keeps the pointer until the release, so a release
+    // outside the view still ends the stroke.
+    if (event->button() == Qt::LeftButton) view_->OnLButtonUp(MouseFlags(event), ClientPoint(event));
   }
   void mouseMoveEvent(QMouseEvent* event) override {
-    view_->OnMouseMove(Flags(event), ClientPoint(event));
+    view_->OnMouseMove(MouseFlags(event), ClientPoint(event));
   }
   void keyPressEvent(QKeyEvent* event) override { view_->DeliverKeyPress(event); }
   void keyReleaseEvent(QKeyEvent* event) override {
-    view_->OnKeyUp(VirtualKeyCode(*event), 1, 0);
+    if (!(event->modifiers() & Qt::AltModifier)) view_->OnKeyUp(VirtualKeyCode(*event), 1, 0);
   }
+  // Tab and Shift+Tab are keys for the view like any other: the focus stays here.
+  bool focusNextPrevChild(bool) override { return false; }
 
  private:
-  QPoint ClientPoint(const QMouseEvent* event) const {
-    const QPointF p = event->position() * devicePixelRatio();
-    return QPoint(static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y())));
-  }
-  static unsigned Flags(const QMouseEvent* event) {
-    unsigned flags = 0;
-    if (event->buttons() & Qt::LeftButton) flags |= MK_LBUTTON;
-    if (event->modifiers() & Qt::ShiftModifier) flags |= MK_SHIFT;
-    if (event->modifiers() & Qt::ControlModifier) flags |= MK_CONTROL;
-    return flags;
-  }
-
   CView* view_;
+  QWidget* picture_ = nullptr;
+  PopupPressFilter* popupPresses_ = nullptr;
 };
 
 unsigned VirtualKeyCode(const QKeyEvent& event) {
@@ -84,6 +152,7 @@ unsigned VirtualKeyCode(const QKeyEvent& event) {
 CView::CView() = default;
 
 QWindow* CView::surface() const { return surface_; }
+QWidget* CView::widget() const { return host_; }
 
 // A derived view must call DestroyWindow in its own destructor too: from here only
 // CView::OnDestroy is reachable.
@@ -91,13 +160,15 @@ CView::~CView() { DestroyWindow(); }
 
 bool CView::Create(QWidget* parent, CREATESTRUCT& cs) {
   if (!PreCreateWindow(cs)) return false;
+  host_ = new Host(this, parent);
+  host_->setMinimumSize(1, 1);
   surface_ = new Surface(this);
   surface_->setSurfaceType(QSurface::RasterSurface);
-  container_ = QWidget::createWindowContainer(surface_, parent);
-  container_->setFocusPolicy(Qt::StrongFocus);
-  container_->setMinimumSize(1, 1);
+  container_ = QWidget::createWindowContainer(surface_, host_);
+  host_->SetPicture(container_);
   if (OnCreate(&cs) == -1) {
-    delete container_;  // also deletes the surface it holds
+    delete host_;  // also deletes the container and the surface it holds
+    host_ = nullptr;
     container_ = nullptr;
     surface_ = nullptr;
     return false;
@@ -106,14 +177,15 @@ bool CView::Create(QWidget* parent, CREATESTRUCT& cs) {
 }
 
 void CView::DestroyWindow() {
-  if (destroyed_ || !container_) return;
+  if (destroyed_ || !host_) return;
   destroyed_ = true;
   for (auto& [id, timer] : timers_) timer->stop();
   OnDestroy();
   backingStore_.reset();
   for (auto& [id, timer] : timers_) delete timer;
   timers_.clear();
-  delete container_;
+  delete host_;
+  host_ = nullptr;
   container_ = nullptr;
   surface_ = nullptr;
 }
@@ -133,8 +205,24 @@ void CView::SetTimer(unsigned id, int periodMs) {
   timer->start(periodMs);
 }
 
+void CView::DeliverSize() {
+  if (!surface_) return;
+  sizedRatio_ = surface_->devicePixelRatio();
+  OnSize(0, surface_->width(), surface_->height());
+}
+
+double CView::DevicePixelRatio() const { return surface_ ? surface_->devicePixelRatio() : 1.0; }
+
+int CView::ToDevicePixels(int dips) const {
+  // The window system makes a native child window round(size * scale) pixels large.
+  return qRound(dips * DevicePixelRatio());
+}
+
 void CView::PaintNow() {
   if (!surface_ || !surface_->isExposed()) return;
+  // Moved to a screen of another scale: the same size in device-independent pixels
+  // covers another number of device pixels.
+  if (surface_->devicePixelRatio() != sizedRatio_) DeliverSize();
   if (QPaintDevice* device = PaintDevice()) {
     CDC dc(device);
     OnDraw(&dc);
@@ -160,6 +248,9 @@ void CView::PaintNow() {
 
 void CView::DeliverKeyPress(QKeyEvent* event) {
   if (preTranslateKey && preTranslateKey(event)) return;
+  // Alt, alone or with another key, makes a system key: it drives the menus and the
+  // accelerators and never reaches the view's key handler.
+  if ((event->modifiers() & Qt::AltModifier) || event->key() == Qt::Key_Alt) return;
   OnKeyDown(VirtualKeyCode(*event), 1, 0);
 }
 
