@@ -15,32 +15,6 @@
 
 namespace {
 
-// Notes a button press that arrives while a popup menu is open. Such a press only closes
-// the popup: the widget system may hand the same press on to the widget under the
-// pointer afterwards, and the view must not start a stroke from it.
-class PopupPressFilter : public QObject {
- public:
-  using QObject::QObject;
-  // True once for the press that closed a popup, until the next button release.
-  bool TakePopupPress() {
-    const bool taken = pressClosedPopup_;
-    pressClosedPopup_ = false;
-    return taken;
-  }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::MouseButtonPress && QApplication::activePopupWidget())
-      pressClosedPopup_ = true;
-    else if (event->type() == QEvent::MouseButtonRelease)
-      pressClosedPopup_ = false;
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  bool pressClosedPopup_ = false;
-};
-
 unsigned MouseFlags(const QMouseEvent* event) {
   unsigned flags = 0;
   if (event->buttons() & Qt::LeftButton) flags |= MK_LBUTTON;
@@ -58,12 +32,13 @@ QPoint ClientPoint(const QMouseEvent* event) {
 
 }  // namespace
 
-// The view's native window: shows the picture and reports exposure and size. It takes
-// no input; pointer and keys reach the view through the Host widget.
+// The view's native window: shows the picture and reports exposure and size. Input is
+// meant for the Host widget around it. Where the window system still sends input here
+// (a Wayland subsurface keeps its input region, and a compositor may give a clicked
+// subsurface the keyboard focus), the window hands it to the same handlers.
 class CView::Surface : public QWindow {
  public:
   explicit Surface(CView* view) : view_(view) {
-    // The pointer passes through to the widget around the window, on X11 and Wayland.
     setFlag(Qt::WindowTransparentForInput);
     setFlag(Qt::WindowDoesNotAcceptFocus);
   }
@@ -81,8 +56,31 @@ class CView::Surface : public QWindow {
     return QWindow::event(event);
   }
   void resizeEvent(QResizeEvent*) override { view_->DeliverSize(); }
+  void mousePressEvent(QMouseEvent* event) override { view_->DeliverPress(event); }
+  void mouseReleaseEvent(QMouseEvent* event) override { view_->DeliverRelease(event); }
+  void mouseMoveEvent(QMouseEvent* event) override { view_->DeliverMove(event); }
+  // Some compositors give a clicked subsurface the keyboard focus of its own; its keys
+  // then arrive here and go where they would have gone from the main window: into an
+  // open popup menu, or to the accelerators and the view.
+  void keyPressEvent(QKeyEvent* event) override {
+    if (!ForwardToPopup(event)) view_->DeliverKeyPress(event);
+  }
+  void keyReleaseEvent(QKeyEvent* event) override {
+    if (!ForwardToPopup(event)) view_->DeliverKeyRelease(event);
+  }
 
  private:
+  static bool ForwardToPopup(QKeyEvent* event) {
+    QWidget* popup = QApplication::activePopupWidget();
+    if (!popup) return false;
+    QWidget* receiver = popup->focusWidget() ? popup->focusWidget() : popup;
+    QKeyEvent copy(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
+                   event->nativeVirtualKey(), event->nativeModifiers(), event->text(),
+                   event->isAutoRepeat(), static_cast<quint16>(event->count()));
+    QCoreApplication::sendEvent(receiver, &copy);
+    return true;
+  }
+
   CView* view_;
 };
 
@@ -94,8 +92,6 @@ class CView::Host : public QWidget {
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);  // every pointer move, with or without a button
     setAttribute(Qt::WA_InputMethodEnabled, false);
-    popupPresses_ = new PopupPressFilter(this);
-    QCoreApplication::instance()->installEventFilter(popupPresses_);
   }
 
   void SetPicture(QWidget* container) {
@@ -109,29 +105,17 @@ class CView::Host : public QWidget {
   void resizeEvent(QResizeEvent*) override {
     if (picture_) picture_->setGeometry(rect());
   }
-  void mousePressEvent(QMouseEvent* event) override {
-    if (popupPresses_->TakePopupPress()) return;
-    if (event->button() == Qt::LeftButton) view_->OnLButtonDown(MouseFlags(event), ClientPoint(event));
-  }
-  void mouseReleaseEvent(QMouseEvent* event) override {
-    // The widget that took the press keeps the pointer until the release, so a release
-    // outside the view still ends the stroke.
-    if (event->button() == Qt::LeftButton) view_->OnLButtonUp(MouseFlags(event), ClientPoint(event));
-  }
-  void mouseMoveEvent(QMouseEvent* event) override {
-    view_->OnMouseMove(MouseFlags(event), ClientPoint(event));
-  }
+  void mousePressEvent(QMouseEvent* event) override { view_->DeliverPress(event); }
+  void mouseReleaseEvent(QMouseEvent* event) override { view_->DeliverRelease(event); }
+  void mouseMoveEvent(QMouseEvent* event) override { view_->DeliverMove(event); }
   void keyPressEvent(QKeyEvent* event) override { view_->DeliverKeyPress(event); }
-  void keyReleaseEvent(QKeyEvent* event) override {
-    if (!(event->modifiers() & Qt::AltModifier)) view_->OnKeyUp(VirtualKeyCode(*event), 1, 0);
-  }
+  void keyReleaseEvent(QKeyEvent* event) override { view_->DeliverKeyRelease(event); }
   // Tab and Shift+Tab are keys for the view like any other: the focus stays here.
   bool focusNextPrevChild(bool) override { return false; }
 
  private:
   CView* view_;
   QWidget* picture_ = nullptr;
-  PopupPressFilter* popupPresses_ = nullptr;
 };
 
 unsigned VirtualKeyCode(const QKeyEvent& event) {
@@ -169,7 +153,7 @@ bool CView::Create(QWidget* parent, CREATESTRUCT& cs) {
   if (OnCreate(&cs) == -1) {
     delete host_;  // also deletes the container and the surface it holds
     host_ = nullptr;
-    container_ = nullptr;
+      container_ = nullptr;
     surface_ = nullptr;
     return false;
   }
@@ -244,6 +228,30 @@ void CView::PaintNow() {
   }
   backingStore_->endPaint();
   backingStore_->flush(area);
+}
+
+void CView::DeliverPress(QMouseEvent* event) {
+  // A press while a popup menu is open only closes the menu, as a press outside a menu
+  // does over any widget. Only the picture window sees such a press (where the window
+  // system sends the pointer to it rather than to the popup's owner).
+  if (QApplication::activePopupWidget()) {
+    while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    return;
+  }
+  if (event->button() == Qt::LeftButton) OnLButtonDown(MouseFlags(event), ClientPoint(event));
+}
+
+void CView::DeliverRelease(QMouseEvent* event) {
+  // The window that took the press keeps the pointer until the release, so a release
+  // outside the view still ends the stroke.
+  if (event->button() == Qt::LeftButton) OnLButtonUp(MouseFlags(event), ClientPoint(event));
+}
+
+void CView::DeliverMove(QMouseEvent* event) { OnMouseMove(MouseFlags(event), ClientPoint(event)); }
+
+void CView::DeliverKeyRelease(QKeyEvent* event) {
+  if (!(event->modifiers() & Qt::AltModifier) && event->key() != Qt::Key_Alt)
+    OnKeyUp(VirtualKeyCode(*event), 1, 0);
 }
 
 void CView::DeliverKeyPress(QKeyEvent* event) {

@@ -12,6 +12,7 @@ class CDC;
 class CDocument;
 class QBackingStore;
 class QKeyEvent;
+class QMouseEvent;
 class QPaintDevice;
 class QTimer;
 class QWidget;
@@ -101,7 +102,12 @@ class CView : public CCmdTarget {
   class Host;
   friend class Surface;
   friend class Host;
+  // Pointer and key events of the window system, turned into handler calls.
+  void DeliverPress(QMouseEvent* event);
+  void DeliverRelease(QMouseEvent* event);
+  void DeliverMove(QMouseEvent* event);
   void DeliverKeyPress(QKeyEvent* event);
+  void DeliverKeyRelease(QKeyEvent* event);
   // Runs OnSize with the window's size in device-independent pixels, and remembers the
   // scale it was run at so that a move to a screen of another scale runs it again.
   void DeliverSize();
