@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <cmath>
 
 #include "framework/dc.h"
 
@@ -98,12 +99,25 @@ class CView::Host : public QWidget {
     picture_ = container;
     picture_->setFocusPolicy(Qt::NoFocus);
     picture_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    picture_->setGeometry(rect());
+    PlacePicture();
+  }
+
+  // The picture fills the widget. At a fractional scale the window system rounds the
+  // native window's position and size separately, so a picture exactly as large as the
+  // widget can end a device pixel short of the window's edge, which then shows black.
+  // One more device-independent pixel reaches the edge; the window clips the rest.
+  void PlacePicture() {
+    if (!picture_) return;
+    const qreal ratio = devicePixelRatioF();
+    const int extra = ratio == std::floor(ratio) ? 0 : 1;
+    picture_->setGeometry(0, 0, width() + extra, height() + extra);
   }
 
  protected:
-  void resizeEvent(QResizeEvent*) override {
-    if (picture_) picture_->setGeometry(rect());
+  void resizeEvent(QResizeEvent*) override { PlacePicture(); }
+  void changeEvent(QEvent* event) override {
+    if (event->type() == QEvent::ScreenChangeInternal) PlacePicture();
+    QWidget::changeEvent(event);
   }
   void mousePressEvent(QMouseEvent* event) override { view_->DeliverPress(event); }
   void mouseReleaseEvent(QMouseEvent* event) override { view_->DeliverRelease(event); }
