@@ -130,6 +130,13 @@ TEST(CanvasView, WindowEventsDriveTheBrush) {
   // A release outside the view still ends the stroke.
   QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at(500, -40));
   EXPECT_FALSE(view.brush.penDown());
+  // At a fractional scale positions come with fractions: the client point is the
+  // nearest pixel, not the one to the upper left.
+  QMouseEvent fractional(QEvent::MouseMove, QPointF(40.6, 30.4), canvasWidget->mapToGlobal(QPointF(40.6, 30.4)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(canvasWidget, &fractional);
+  EXPECT_EQ(view.brush.lastX(), 41);
+  EXPECT_EQ(view.brush.lastY(), 30);
 
   const struct {
     const char* what;
