@@ -20,7 +20,7 @@ int CVellView::OnCreate(CREATESTRUCT* cs) {
   if (CView::OnCreate(cs) == -1) return -1;
   windowDC = surface();
   // The notice's image is written while the window and its GL surface are set up.
-  notice_.WriteAhead(CDC::SystemFixedFont(), windowDC->devicePixelRatio());
+  notice_.WriteAhead(CDC::SystemFixedFont(), DevicePixelRatio());
   if (SetupPixelFormat(windowDC) && CreateRenderContext(windowDC)) {
     LoadSpriteTexture();
     SetTimer(kTickTimerId, kTickPeriodMs);
@@ -84,7 +84,9 @@ void CVellView::OnSize(unsigned type, int cx, int cy) {
   canvasWidth = cx < kMinCanvasSize ? kMinCanvasSize : cx;
   canvasHeight = cy < kMinCanvasSize ? kMinCanvasSize : cy;
   if (!MakeCurrent()) return;
-  glViewport(0, 0, canvasWidth, canvasHeight);
+  // The canvas is measured in device-independent pixels; the picture covers every device
+  // pixel of the window, so strokes stay sharp and grow with the rest of the interface.
+  glViewport(0, 0, ToDevicePixels(canvasWidth), ToDevicePixels(canvasHeight));
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
   // Integer halves: an odd size loses its odd pixel in the halves.
