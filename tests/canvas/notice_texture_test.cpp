@@ -96,6 +96,37 @@ TEST(NoticeTexture, CopiesTheCellsOverTheSceneAsTheRasterViewWritesThem) {
   }
 }
 
+// The cells take the size of the font they are written in: the blank first line's cell
+// is its advance wide and the font's full height tall.
+TEST(NoticeTexture, WritesTheCellsInTheFontItIsGiven) {
+  CanvasFixture canvas(800, 300);
+  CVellView& view = canvas.view();
+  MakeCurrent(view);
+  QFont font = CDC::SystemFixedFont();
+  for (const double points : {font.pointSizeF(), font.pointSizeF() * 2}) {
+    SCOPED_TRACE(std::to_string(points) + " points");
+    font.setPointSizeF(points);
+    QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
+    const QFontMetrics metrics(font, &probe);
+    const int cellWidth = metrics.horizontalAdvance(QString::fromUtf8(kNoticeLines[0].text));
+    const int cellHeight = metrics.height();
+    ASSERT_LT(cellWidth, 800);
+    ASSERT_LT(cellHeight, 30);
+
+    NoticeTexture notice;
+    notice.Prepare(font, 1.0, 300);
+    view.DrawScene();
+    notice.Draw(800, 300);
+    const QImage frame = ReadBackBuffer(800, 300);
+    notice.Release();
+    int width = 0, height = 0;
+    while (width < 800 && frame.pixel(width, 0) == qRgb(255, 255, 255)) ++width;
+    while (height < 300 && frame.pixel(0, height) == qRgb(255, 255, 255)) ++height;
+    EXPECT_EQ(width, cellWidth);
+    EXPECT_EQ(height, cellHeight);
+  }
+}
+
 struct GlState {
   std::array<GLint, 4> viewport;
   std::array<GLfloat, 16> projection, modelview;
