@@ -114,9 +114,16 @@ bool StartOnce(const std::string& path, Run& run) {
   runningChild = 0;
   std::filesystem::remove_all(configTemplate);
   if (reaped != child || !WIFEXITED(status) || WEXITSTATUS(status) != kFirstFrameExit) {
-    std::fprintf(stderr, "startup_bench: %s ended without presenting a frame (%s %d)\n",
-                 path.c_str(), WIFSIGNALED(status) ? "signal" : "status",
-                 WIFSIGNALED(status) ? WTERMSIG(status) : WEXITSTATUS(status));
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 127) {
+      std::fprintf(stderr, "startup_bench: %s could not be started\n", path.c_str());
+    } else if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) {
+      std::fprintf(stderr, "startup_bench: %s presented no GL frame in %d s (no OpenGL on "
+                   "this display?)\n", path.c_str(), kTimeoutSeconds);
+    } else {
+      std::fprintf(stderr, "startup_bench: %s ended without presenting a frame (%s %d)\n",
+                   path.c_str(), WIFSIGNALED(status) ? "signal" : "status",
+                   WIFSIGNALED(status) ? WTERMSIG(status) : WEXITSTATUS(status));
+    }
     return false;
   }
   const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
