@@ -1,11 +1,11 @@
 #include "canvas/vell_view.h"
 
 #include <QOpenGLContext>
-#include <QOpenGLPaintDevice>
 #include <QSurfaceFormat>
 #include <QWindow>
 
 #include "brush/ink_colours.h"
+#include "framework/dc.h"
 
 CVellView::CVellView() {
   OnCommand(kInkCommandRed, &CVellView::OnColourRed);
@@ -19,6 +19,8 @@ CVellView::~CVellView() { DestroyWindow(); }
 int CVellView::OnCreate(CREATESTRUCT* cs) {
   if (CView::OnCreate(cs) == -1) return -1;
   windowDC = surface();
+  // The notice's image is written while the window and its GL surface are set up.
+  notice_.WriteAhead(CDC::SystemFixedFont(), DevicePixelRatio());
   if (SetupPixelFormat(windowDC) && CreateRenderContext(windowDC)) {
     LoadSpriteTexture();
     SetTimer(kTickTimerId, kTickPeriodMs);
@@ -70,7 +72,7 @@ void CVellView::OnDestroy() {
   CView::OnDestroy();
   if (renderContext) {
     MakeCurrent();
-    paintDevice_.reset();  // holds GL resources of the context
+    notice_.Release();
     renderContext->doneCurrent();
     delete renderContext;
     renderContext = nullptr;
@@ -82,7 +84,9 @@ void CVellView::OnSize(unsigned type, int cx, int cy) {
   canvasWidth = cx < kMinCanvasSize ? kMinCanvasSize : cx;
   canvasHeight = cy < kMinCanvasSize ? kMinCanvasSize : cy;
   if (!MakeCurrent()) return;
-  glViewport(0, 0, canvasWidth, canvasHeight);
+  // The canvas is measured in device-independent pixels; the picture covers every device
+  // pixel of the window, so strokes stay sharp and grow with the rest of the interface.
+  glViewport(0, 0, ToDevicePixels(canvasWidth), ToDevicePixels(canvasHeight));
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
   // Integer halves: an odd size loses its odd pixel in the halves.
@@ -129,14 +133,7 @@ void CVellView::OnColourGreen() { brush.ApplyInkCommand(kInkCommandGreen); }
 void CVellView::OnColourYellow() { brush.ApplyInkCommand(kInkCommandYellow); }
 void CVellView::OnColourBlue() { brush.ApplyInkCommand(kInkCommandBlue); }
 
-QPaintDevice* CVellView::PaintDevice() {
-  if (!MakeCurrent()) return nullptr;
-  const QSize size = windowDC->size() * windowDC->devicePixelRatio();
-  if (!paintDevice_) paintDevice_ = std::make_unique<QOpenGLPaintDevice>(size);
-  paintDevice_->setSize(size);
-  paintDevice_->setDevicePixelRatio(windowDC->devicePixelRatio());
-  return paintDevice_.get();
-}
+bool CVellView::DrawsOwnFrames() { return MakeCurrent(); }
 
 void CVellView::PresentFrame() {
   if (renderContext) renderContext->swapBuffers(windowDC);
