@@ -13,6 +13,7 @@
 #include "framework/command_line_info.h"
 #include "framework/doc_template.h"
 #include "framework/document.h"
+#include "framework/file_io.h"
 #include "framework/file_path.h"
 #include "framework/frame_wnd.h"
 #include "framework/framework_strings.h"
@@ -92,8 +93,9 @@ void CWinApp::WriteSettings() {
   // real exit writes again later.
   if (!profile_) return;
   if (!profile_->SaveStdProfileSettings()) {
-    std::fprintf(stderr, "Vell: the settings could not be written to %s\n",
-                 profile_->iniPath().toUtf8().constData());
+    const QString text = QString::fromUtf8(fw::kSettingsWriteFailed)
+                             .arg(profile_->iniPath(), FileErrorReason(profile_->writeError()));
+    std::fprintf(stderr, "Vell: %s\n", text.toUtf8().constData());
   }
 }
 
@@ -162,8 +164,8 @@ bool CWinApp::ProcessShellCommand(CCommandLineInfo& info) {
       profile_->SuppressSaveAtExit();
       if (!profile_->Unregister()) {
         startupFailed_ = true;
-        AfxMessageBox(QString::fromUtf8(fw::kSaveFailed)
-                          .arg(profile_->iniPath(), QString::fromUtf8(fw::kReasonAccessDenied)));
+        AfxMessageBox(QString::fromUtf8(fw::kRemoveFailed)
+                          .arg(profile_->iniPath(), FileErrorReason(profile_->removeError())));
       } else if (!info.m_bRunEmbedded) {
         AfxMessageBox(QString::fromUtf8(kUnregisteredMessage));
       }
