@@ -60,4 +60,39 @@ export DISPLAY="$outer_display"
 (( status != 0 && status < 128 )) ||
   fail "losing the display ended the program with status $status (a signal above 128)"
 expect_eq "$(ini_value 'Recent%20File%20List' File1)" "$opened" "File1 after the display died"
+
+# The same for a Wayland compositor (weston, nested in a private X server) going away.
+# Qt's Wayland plugin ends the process with _exit, so the list must already be written.
+wayland_plugin="$(find /usr/lib -path '*qt6/plugins/platforms/libqwayland-generic.so' 2>/dev/null | head -n1)"
+if command -v weston >/dev/null && [[ -n "$wayland_plugin" ]]; then
+  exec 3>"$WORK/display2"
+  Xvfb -displayfd 3 -screen 0 1000x800x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb_pid=$!
+  exec 3>&-
+  for _ in $(seq 1 50); do [[ -s "$WORK/display2" ]] && break; sleep 0.1; done
+  runtime="$WORK/runtime"
+  mkdir -m 700 "$runtime"
+  DISPLAY=":$(head -n1 "$WORK/display2")" XDG_RUNTIME_DIR="$runtime" weston \
+    --backend=x11-backend.so --width=900 --height=700 --socket=wl-vell --idle-time=0 \
+    >"$WORK/weston.log" 2>&1 &
+  weston_pid=$!
+  for _ in $(seq 1 100); do [[ -S "$runtime/wl-vell" ]] && break; sleep 0.1; done
+  [[ -S "$runtime/wl-vell" ]] || fail "weston did not start: $(cat "$WORK/weston.log")"
+  rm -f "$INI"
+  on_wayland="$WORK/files/on-wayland.txt"
+  : >"$on_wayland"
+  env -u DISPLAY XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=wl-vell QT_QPA_PLATFORM=wayland \
+    "$VELL" "$on_wayland" >"$WORK/stdout" 2>"$WORK/stderr" &
+  pid=$!
+  for _ in $(seq 1 100); do [[ -s "$INI" ]] && break; sleep 0.1; done
+  sleep 1
+  kill -KILL "$weston_pid"
+  wait_exit 10
+  kill "$xvfb_pid" 2>/dev/null || true
+  (( status != 0 && status < 128 )) ||
+    fail "losing the compositor ended the program with status $status"
+  expect_eq "$(ini_value 'Recent%20File%20List' File1)" "$on_wayland" "File1 after weston died"
+else
+  echo "note: weston or Qt's Wayland plugin is missing, the compositor case is left out"
+fi
 echo "PASS"
