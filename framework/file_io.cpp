@@ -173,8 +173,9 @@ int ReplaceFileContent(const QString& path, const QByteArray& content) {
     if (S_ISDIR(old.st_mode)) return EISDIR;
     if (!S_ISREG(old.st_mode)) return kNotARegularFile;
     // The rename below would ignore the file's own permissions; a file the user may not
-    // write (or one on a read-only disk) is refused as writing it in place would be.
-    if (::access(target.constData(), W_OK) != 0) return errno;
+    // write (or one on a read-only disk) is refused as writing it in place would be. The
+    // check is made as the process writes: with its effective identity.
+    if (::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0) return errno;
     // A symbolic link stays: its target is what gets replaced.
     if (char* real = ::realpath(target.constData(), nullptr)) {
       target = real;
