@@ -188,6 +188,17 @@ TEST_F(FileFaults, FailedOpensNameTheirCause) {
   }
 }
 
+// A failed removal of the settings says so, not that something could not be saved.
+TEST_F(FileFaults, AFailedUnregisterSaysTheRemovalFailedAndWhy) {
+  Exit();
+  ASSERT_TRUE(QDir().mkpath(IniPath()));  // a folder where the settings file belongs
+  EXPECT_FALSE(Start({QStringLiteral("-Unregister")}));
+  ASSERT_EQ(prompts().messages.size(), 1u);
+  EXPECT_EQ(prompts().messages[0].text,
+            Expected(fw::kRemoveFailed, IniPath(), "这是一个文件夹，不是文件。"));
+  EXPECT_TRUE(QFileInfo(IniPath()).isDir());
+}
+
 // The caption is the file's name as it is, even one that holds Qt's modified-marker
 // placeholder "[*]": what the window system shows, not only the widget's title text.
 TEST_F(FileFaults, CaptionShowsBracketStarNamesAsTheyAre) {
