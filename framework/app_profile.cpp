@@ -54,14 +54,14 @@ QSettings& CAppProfile::settings() {
 
 void CAppProfile::OpenSettings() {
   const QString path = iniPath();
-  storedContent.clear();
+  QByteArray stored;
   fileIgnored = false;
   int error = 0;
   switch (ExaminePath(path, &error)) {
     case PathKind::kAbsent:
       break;
     case PathKind::kRegularFile:
-      fileIgnored = !ReadRegularFile(path, &storedContent, &error);
+      fileIgnored = !ReadRegularFile(path, &stored, &error);
       break;
     case PathKind::kOther:
       // Something other than a file is there. A path that cannot even be examined (a
@@ -70,7 +70,7 @@ void CAppProfile::OpenSettings() {
       break;
   }
   if (fileIgnored) {
-    storedContent.clear();
+    stored.clear();
     if (!ignoredFileReported) {
       ignoredFileReported = true;
       std::fprintf(stderr, "Vell: %s\n",
@@ -85,7 +85,7 @@ void CAppProfile::OpenSettings() {
   workDir = std::make_unique<QTemporaryDir>();
   const QString copy = workDir->filePath(QStringLiteral("settings.ini"));
   QFile copyFile(copy);
-  if (copyFile.open(QIODevice::WriteOnly)) copyFile.write(storedContent);
+  if (copyFile.open(QIODevice::WriteOnly)) copyFile.write(stored);
   copyFile.close();
   openSettings = std::make_unique<QSettings>(copy, QSettings::IniFormat);
 }

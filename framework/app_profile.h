@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 
 #include <memory>
@@ -75,7 +74,6 @@ class CAppProfile {
   QString rootOverride;
   std::unique_ptr<QTemporaryDir> workDir;
   std::unique_ptr<QSettings> openSettings;
-  QByteArray storedContent;  // the file's bytes as read
   bool fileIgnored = false;
   bool ignoredFileReported = false;
   int lastWriteError = 0;

@@ -107,9 +107,9 @@ int CWinApp::ExitInstance() {
 }
 
 void CWinApp::WriteSettings() {
-  // Writing is idempotent: a session end that the user cancels writes now, and the
-  // real exit writes again later.
-  // The settings are written whenever the list changes; the same failure is said once.
+  // Writing is idempotent: the settings are written whenever the list changes, when a
+  // session end is requested (which the user may cancel) and at the real exit. The same
+  // failure is said once.
   if (!profile_) return;
   if (profile_->SaveStdProfileSettings()) {
     reportedWriteError_ = 0;
