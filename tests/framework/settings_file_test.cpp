@@ -63,7 +63,8 @@ TEST_F(SettingsFile, ALinkToARegularFileIsFollowedAndKept) {
 
 // A file of garbage reads as no settings; writing over it succeeds and says so.
 TEST_F(SettingsFile, GarbageIsReplacedAndTheWriteReportedAsDone) {
-  Write(IniPath(), QByteArray("\x00\xff\x01[\x7f=\n\xfe\x80garbage", 18));
+  static const char kGarbage[] = "\x00\xff\x01[\x7f=\n\xfe\x80garbage";
+  Write(IniPath(), QByteArray(kGarbage, sizeof kGarbage - 1));
   auto profile = StartedProfile();
   profile->recentFileList()->Add("/d/a.txt");
   EXPECT_TRUE(profile->SaveStdProfileSettings());
