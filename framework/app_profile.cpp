@@ -19,6 +19,19 @@ namespace {
 
 const QString kPreviewPagesKey = QStringLiteral("Settings/PreviewPages");
 
+// QSettings flushes its file to disk on every write. Its private copy is made on a memory
+// file system where there is one (the user's runtime folder, else /dev/shm), so that only
+// the real file costs a flush; else in the temporary folder.
+std::unique_ptr<QTemporaryDir> MakeWorkFolder() {
+  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  for (const QString& base : {runtime, QStringLiteral("/dev/shm")}) {
+    if (base.isEmpty()) continue;
+    auto folder = std::make_unique<QTemporaryDir>(base + QStringLiteral("/vell-settings-XXXXXX"));
+    if (folder->isValid()) return folder;
+  }
+  return std::make_unique<QTemporaryDir>();
+}
+
 }  // namespace
 
 CAppProfile::CAppProfile(QString applicationName) : appName(std::move(applicationName)) {}
@@ -82,7 +95,7 @@ void CAppProfile::OpenSettings() {
   }
   // QSettings reads and writes a private copy; the file itself is only ever touched by
   // the calls above and in SaveStdProfileSettings.
-  workDir = std::make_unique<QTemporaryDir>();
+  workDir = MakeWorkFolder();
   const QString copy = workDir->filePath(QStringLiteral("settings.ini"));
   QFile copyFile(copy);
   if (copyFile.open(QIODevice::WriteOnly)) copyFile.write(stored);

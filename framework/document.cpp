@@ -19,7 +19,8 @@
 namespace {
 
 void ReportFileError(const char* format, const QString& path, int error) {
-  AfxMessageBox(QString::fromUtf8(format).arg(QDir::toNativeSeparators(path), FileErrorReason(error)));
+  AfxMessageBox(
+      QString::fromUtf8(format).arg(QDir::toNativeSeparators(path), FileErrorReason(error)));
 }
 
 // Whether `a` and `b` are one file on disk: the same path, or two names of one file.

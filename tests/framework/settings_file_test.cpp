@@ -99,14 +99,15 @@ TEST_F(SettingsFile, AFailedWriteNamesItsCause) {
 
   // A read-only disk where the settings live (needs root to mount).
   ASSERT_TRUE(QDir().mkpath(OrgDir()));
-  if (::mount("tmpfs", QFile::encodeName(OrgDir()).constData(), "tmpfs", MS_RDONLY, "size=16k") != 0) {
+  const QByteArray orgDir = QFile::encodeName(OrgDir());
+  if (::mount("tmpfs", orgDir.constData(), "tmpfs", MS_RDONLY, "size=16k") != 0) {
     GTEST_SKIP() << "no tmpfs could be mounted (the read-only disk case needs root)";
   }
   auto readOnly = StartedProfile();
   readOnly->recentFileList()->Add("/d/a.txt");
   EXPECT_FALSE(readOnly->SaveStdProfileSettings());
   EXPECT_EQ(FileErrorReason(readOnly->writeError()), QString::fromUtf8("文件所在的磁盘是只读的。"));
-  ::umount2(QFile::encodeName(OrgDir()).constData(), MNT_DETACH);
+  ::umount2(orgDir.constData(), MNT_DETACH);
 }
 
 }  // namespace

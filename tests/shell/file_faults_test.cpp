@@ -60,7 +60,9 @@ class ScratchMount {
     // which a filler takes.
     mounted_ = ::mount("tmpfs", dir.constData(), "tmpfs", flags,
                        kind == kFull ? "size=64k,nr_inodes=2" : "size=64k") == 0;
-    if (mounted_ && kind == kFull) QFile(path_ + QStringLiteral("/filler")).open(QIODevice::WriteOnly);
+    if (mounted_ && kind == kFull) {
+      QFile(path_ + QStringLiteral("/filler")).open(QIODevice::WriteOnly);
+    }
   }
   ~ScratchMount() {
     if (mounted_) ::umount2(QFile::encodeName(path_).constData(), MNT_DETACH);
@@ -210,7 +212,8 @@ TEST_F(FileFaults, CaptionShowsBracketStarNamesAsTheyAre) {
   for (const char* name : {"a[*].txt", "b[*][*].txt"}) {
     app().OpenDocumentFile(MakeFile(QString::fromUtf8(name)));
     ASSERT_NE(frame()->windowHandle(), nullptr);
-    EXPECT_EQ(frame()->windowHandle()->title(), QString::fromUtf8(name) + QStringLiteral(" - Kalmo"));
+    EXPECT_EQ(frame()->windowHandle()->title(),
+              QString::fromUtf8(name) + QStringLiteral(" - Kalmo"));
   }
 }
 
