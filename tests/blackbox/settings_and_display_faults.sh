@@ -5,6 +5,9 @@ source "$(dirname "$0")/lib.sh" "$1"
 
 settings_dir="$(dirname "$INI")"
 mkdir -p "$settings_dir"
+# The private display servers of this test go with it, also when it fails.
+servers=()
+trap 'kill "${servers[@]}" 2>/dev/null || true; cleanup' EXIT
 
 # Anything but a regular file where the settings belong is left as it is: start-up
 # reaches the window (a FIFO opened for reading would block it), the program says once
@@ -43,6 +46,7 @@ fi
 exec 3>"$WORK/display"
 Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
+servers+=("$xvfb_pid")
 exec 3>&-
 for _ in $(seq 1 50); do [[ -s "$WORK/display" ]] && break; sleep 0.1; done
 [[ -s "$WORK/display" ]] || fail "a private X server for this test did not start"
@@ -68,6 +72,7 @@ if command -v weston >/dev/null && [[ -n "$wayland_plugin" ]]; then
   exec 3>"$WORK/display2"
   Xvfb -displayfd 3 -screen 0 1000x800x24 -nolisten tcp >/dev/null 2>&1 &
   xvfb_pid=$!
+  servers+=("$xvfb_pid")
   exec 3>&-
   for _ in $(seq 1 50); do [[ -s "$WORK/display2" ]] && break; sleep 0.1; done
   runtime="$WORK/runtime"
@@ -76,6 +81,7 @@ if command -v weston >/dev/null && [[ -n "$wayland_plugin" ]]; then
     --backend=x11-backend.so --width=900 --height=700 --socket=wl-vell --idle-time=0 \
     >"$WORK/weston.log" 2>&1 &
   weston_pid=$!
+  servers+=("$weston_pid")
   for _ in $(seq 1 100); do [[ -S "$runtime/wl-vell" ]] && break; sleep 0.1; done
   [[ -S "$runtime/wl-vell" ]] || fail "weston did not start: $(cat "$WORK/weston.log")"
   rm -f "$INI"
