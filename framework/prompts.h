@@ -12,7 +12,7 @@ class CPrompts {
   // The open dialog; the chosen file must exist. Empty when cancelled.
   virtual QString AskOpenFileName(QWidget* owner, const QString& title,
                                   const QString& filterLabel) = 0;
-  // The save dialog, proposing `proposedName` in the current directory; it asks before
+  // The save dialog, proposing `proposedName` in the dialogs' start folder; it asks before
   // replacing an existing file. Empty when cancelled.
   virtual QString AskSaveFileName(QWidget* owner, const QString& title,
                                   const QString& proposedName, const QString& filterLabel) = 0;
@@ -20,7 +20,9 @@ class CPrompts {
   virtual void ShowMessage(QWidget* owner, const QString& text, const QString& caption) = 0;
 };
 
-// The real dialogs: QFileDialog and QMessageBox.
+// The real dialogs: QFileDialog and QMessageBox. The file dialogs start in the folder of
+// the current document, else the folder last used, else the user's Documents folder,
+// else home; never in one the user cannot write (see ChooseDialogStartFolder).
 class CDialogPrompts : public CPrompts {
  public:
   QString AskOpenFileName(QWidget* owner, const QString& title,
@@ -28,6 +30,13 @@ class CDialogPrompts : public CPrompts {
   QString AskSaveFileName(QWidget* owner, const QString& title, const QString& proposedName,
                           const QString& filterLabel) override;
   void ShowMessage(QWidget* owner, const QString& text, const QString& caption) override;
+
+ private:
+  QString StartFolder() const;
+  // Remembers the folder of a file the user chose.
+  QString Chosen(const QString& path);
+
+  QString lastFolder_;  // this session's; before the first choice, the recent list's
 };
 
 // The owner for a message box: the window holding keyboard focus, else the active one.

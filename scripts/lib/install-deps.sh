@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Installs whatever packages of scripts/packages.txt are missing. Quick when all are
+# Installs whatever packages of a list are missing: scripts/packages.txt, or the list
+# file given (scripts/packaging-packages.txt for the packaging). Quick when all are
 # present: apt-get update runs only when something has to be installed.
+#   install-deps.sh [LIST]
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+list="${1:-$here/packages.txt}"
 
-mapfile -t wanted < <(sed -e 's/#.*//' -e 's/[[:space:]]//g' "$here/packages.txt" | grep -v '^$')
+mapfile -t wanted < <(sed -e 's/#.*//' -e 's/[[:space:]]//g' "$list" | grep -v '^$')
 missing=()
 for pkg in "${wanted[@]}"; do
   status="$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)"

@@ -6,7 +6,7 @@ execute_process(COMMAND "${TOOL}" "${OUT}" RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "vell_make_icons failed: ${result}")
 endif()
-foreach(icon vell.ico vell_document.ico)
+foreach(icon vell.ico vell_document.ico vell.svg)
   execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${OUT}/${icon}" "${SRC}/${icon}"
                   RESULT_VARIABLE differs)
   if(NOT differs EQUAL 0)

@@ -36,21 +36,11 @@ Shape TaperedSegment(Point a, Point b, double r0, double r1) {
   };
 }
 
-// A brush stroke along a quadratic curve: the pressure rises, then lifts off, so the
-// stroke is thin at both ends and widest at `widestAt`.
-Shape InkStroke(Point p0, Point p1, Point p2, double thin, double wide, double widestAt) {
-  std::vector<Point> centres;
-  std::vector<double> radii;
-  for (int i = 0; i <= 64; ++i) {
-    const double t = i / 64.0, u = 1 - t;
-    centres.push_back({u * u * p0.x + 2 * u * t * p1.x + t * t * p2.x,
-                       u * u * p0.y + 2 * u * t * p1.y + t * t * p2.y});
-    const double rise = t < widestAt ? t / widestAt : (1 - t) / (1 - widestAt);
-    radii.push_back(thin + (wide - thin) * std::sqrt(rise));
-  }
+Shape InkStroke(const IconInkStroke& stroke) {
+  const std::vector<IconDisc> discs = InkStrokeDiscs(stroke);
   return [=](double x, double y) {
-    for (std::size_t i = 0; i < centres.size(); ++i) {
-      if (std::hypot(x - centres[i].x, y - centres[i].y) <= radii[i]) return true;
+    for (const IconDisc& disc : discs) {
+      if (std::hypot(x - disc.centre.x, y - disc.centre.y) <= disc.radius) return true;
     }
     return false;
   };
@@ -147,20 +137,48 @@ IndexedImage RenderIndexed(int size, const std::vector<IndexedLayer>& layers) {
 
 }  // namespace
 
-RgbaImage DrawMainIcon() {
-  const Shape tile = RoundedRect(3, 3, 61, 61, 9);
-  return Render(64, {
-      {tile, {120, 108, 88, 255}},
-      {RoundedRect(4.5, 4.5, 59.5, 59.5, 7.5), {240, 236, 220, 255}},
+std::vector<IconDisc> InkStrokeDiscs(const IconInkStroke& stroke) {
+  std::vector<IconDisc> discs;
+  for (int i = 0; i <= 64; ++i) {
+    const double t = i / 64.0, u = 1 - t;
+    const double rise = t < stroke.widestAt ? t / stroke.widestAt : (1 - t) / (1 - stroke.widestAt);
+    discs.push_back({{u * u * stroke.p0.x + 2 * u * t * stroke.p1.x + t * t * stroke.p2.x,
+                      u * u * stroke.p0.y + 2 * u * t * stroke.p1.y + t * t * stroke.p2.y},
+                     stroke.thin + (stroke.wide - stroke.thin) * std::sqrt(rise)});
+  }
+  return discs;
+}
+
+std::vector<IconShapeLayer> MainIconLayers() {
+  const Rgba ink{22, 22, 28, 255};
+  return {
+      {IconRoundedRect{3, 3, 61, 61, 9}, {120, 108, 88, 255}},
+      {IconRoundedRect{4.5, 4.5, 59.5, 59.5, 7.5}, {240, 236, 220, 255}},
       // The stroke the brush has just written, and a drop of ink beside it.
-      {InkStroke({10, 40}, {22, 56}, {39, 41}, 1.2, 5.5, 0.35), {22, 22, 28, 255}},
-      {TaperedSegment({14, 20}, {14, 20}, 2.2, 2.2), {22, 22, 28, 255}},
+      {IconInkStroke{{10, 40}, {22, 56}, {39, 41}, 1.2, 5.5, 0.35}, ink},
+      {IconTaperedSegment{{14, 20}, {14, 20}, 2.2, 2.2}, ink},
       // The brush: bamboo handle, ferrule, and the inked tip touching the stroke's end.
-      {TaperedSegment({57, 7}, {49, 25}, 3.0, 3.0), {204, 156, 84, 255}},
-      {TaperedSegment({53.4, 15}, {52.4, 17.2}, 3.1, 3.1), {150, 104, 48, 255}},
-      {TaperedSegment({49, 25}, {47, 29.5}, 3.6, 3.6), {96, 60, 28, 255}},
-      {TaperedSegment({47, 29.5}, {39.5, 41}, 3.8, 0.6), {16, 16, 20, 255}},
-  });
+      {IconTaperedSegment{{57, 7}, {49, 25}, 3.0, 3.0}, {204, 156, 84, 255}},
+      {IconTaperedSegment{{53.4, 15}, {52.4, 17.2}, 3.1, 3.1}, {150, 104, 48, 255}},
+      {IconTaperedSegment{{49, 25}, {47, 29.5}, 3.6, 3.6}, {96, 60, 28, 255}},
+      {IconTaperedSegment{{47, 29.5}, {39.5, 41}, 3.8, 0.6}, {16, 16, 20, 255}},
+  };
+}
+
+RgbaImage DrawMainIcon() {
+  std::vector<Layer> layers;
+  for (const IconShapeLayer& layer : MainIconLayers()) {
+    Shape shape;
+    if (const auto* r = std::get_if<IconRoundedRect>(&layer.shape)) {
+      shape = RoundedRect(r->x0, r->y0, r->x1, r->y1, r->radius);
+    } else if (const auto* t = std::get_if<IconTaperedSegment>(&layer.shape)) {
+      shape = TaperedSegment({t->a.x, t->a.y}, {t->b.x, t->b.y}, t->r0, t->r1);
+    } else {
+      shape = InkStroke(std::get<IconInkStroke>(layer.shape));
+    }
+    layers.push_back({shape, layer.colour});
+  }
+  return Render(64, layers);
 }
 
 IndexedImage DrawDocumentIcon(int size) {
@@ -179,7 +197,7 @@ IndexedImage DrawDocumentIcon(int size) {
       {sheet, kPaper},
       {Ring(sheet, inner), kOutline},
       {flap, kFold},
-      {InkStroke({8 * s, 20 * s}, {14 * s, 9 * s}, {21 * s, 17 * s}, 0.6 * s, 2.2 * s, 0.4), kInk},
+      {InkStroke(IconInkStroke{{8 * s, 20 * s}, {14 * s, 9 * s}, {21 * s, 17 * s}, 0.6 * s, 2.2 * s, 0.4}), kInk},
       {RoundedRect(17 * s, 22 * s, 23.5 * s, 28 * s, 0.8 * s), kSeal},
       {TaperedSegment({30 * s, 3 * s}, {26 * s, 11 * s}, 1.2 * s, 1.2 * s), kBamboo},
       {TaperedSegment({26 * s, 11 * s}, {23 * s, 16.5 * s}, 1.4 * s, 0.4 * s), kInk},
