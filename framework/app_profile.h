@@ -7,6 +7,7 @@
 #include "framework/recent_file_list.h"
 
 class QSettings;
+class QTemporaryDir;
 
 // Shown by the application after a successful unregistration, unless it runs embedded.
 inline constexpr char kUnregisteredMessage[] =
@@ -36,22 +37,29 @@ class CAppProfile {
   QString configRoot() const;
   QString iniPath() const;
 
-  // The settings file, opened on first use.
+  // The settings, read from the file on first use.
   QSettings& settings();
+  // Whether the settings file is used at all (see above); known after the first use.
+  bool settingsFileUsable() const { return !fileIgnored; }
 
   // Makes the recent-file list with `maxMru` entries (0: none; at most 16) and reads it,
   // then reads "PreviewPages" from "Settings" (default 0; a non-number reads as 0).
   void LoadStdProfileSettings(int maxMru = 4);
   // At exit: writes the recent-file list again and "PreviewPages" when it is not 0,
-  // then flushes the file. False when the file could not be written. Does nothing
-  // (and returns true) after SuppressSaveAtExit or a successful Unregister.
+  // then writes the file when its content changed. False when the file could not be
+  // written; writeError() then holds the failure code (see file_io.h). Does nothing
+  // (and returns true) after SuppressSaveAtExit, a successful Unregister, or when the
+  // file is not used.
   bool SaveStdProfileSettings();
+  int writeError() const { return lastWriteError; }
   // For start-ups that must leave the settings as they were (register, unregister).
   void SuppressSaveAtExit() { saveAtExit = false; }
 
   // Removes the settings file and then the registry-key folder when nothing else is
-  // left in it. True when no settings file remains (also when there was none).
+  // left in it. True when no settings file remains (also when there was none); otherwise
+  // removeError() holds the failure code. A FIFO or device in its place is not removed.
   bool Unregister();
+  int removeError() const { return lastRemoveError; }
 
   // The list made by LoadStdProfileSettings, or null when there is none.
   CRecentFileList* recentFileList() { return recentFiles.get(); }
@@ -59,11 +67,17 @@ class CAppProfile {
 
  private:
   void CloseSettings();
+  void OpenSettings();
 
   QString appName;
   QString key;
   QString rootOverride;
+  std::unique_ptr<QTemporaryDir> workDir;
   std::unique_ptr<QSettings> openSettings;
+  bool fileIgnored = false;
+  bool ignoredFileReported = false;
+  int lastWriteError = 0;
+  int lastRemoveError = 0;
   std::unique_ptr<CRecentFileList> recentFiles;
   int numPreviewPages = 0;
   bool saveAtExit = true;

@@ -5,32 +5,31 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
+
+#include <sys/stat.h>
 
 #include "framework/archive.h"
 #include "framework/command_ids.h"
+#include "framework/file_io.h"
+#include "framework/file_path.h"
 #include "framework/framework_strings.h"
 #include "framework/prompts.h"
 #include "framework/win_app.h"
 
 namespace {
 
-// Why a file could not be opened or written, in the framework's words.
-QString FileErrorReason(const QString& path, QFileDevice::FileError error) {
-  const QFileInfo info(path);
-  if (info.isDir()) return QString::fromUtf8(fw::kReasonIsDirectory);
-  if (info.exists() && !info.isFile()) return QString::fromUtf8(fw::kReasonNotAFile);
-  if (!info.absoluteDir().exists()) return QString::fromUtf8(fw::kReasonDirectoryMissing);
-  if (error == QFileDevice::ResourceError) return QString::fromUtf8(fw::kReasonDiskFull);
-  if (error == QFileDevice::PermissionsError || (info.exists() && !info.isReadable()))
-    return QString::fromUtf8(fw::kReasonAccessDenied);
-  if (!info.exists()) return QString::fromUtf8(fw::kReasonNotFound);
-  return QString::fromUtf8(fw::kReasonUnknown);
+void ReportFileError(const char* format, const QString& path, int error) {
+  AfxMessageBox(
+      QString::fromUtf8(format).arg(QDir::toNativeSeparators(path), FileErrorReason(error)));
 }
 
-void ReportFileError(const char* format, const QString& path, QFileDevice::FileError error) {
-  AfxMessageBox(QString::fromUtf8(format).arg(QDir::toNativeSeparators(path),
-                                              FileErrorReason(path, error)));
+// Whether `a` and `b` are one file on disk: the same path, or two names of one file.
+bool SameFileOnDisk(const QString& a, const QString& b) {
+  if (SameFilePath(a, b)) return true;
+  struct stat first {}, second {};
+  return ::stat(QFile::encodeName(a).constData(), &first) == 0 &&
+         ::stat(QFile::encodeName(b).constData(), &second) == 0 &&
+         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
 }  // namespace
@@ -60,17 +59,15 @@ bool CDocument::OnNewDocument() {
 }
 
 bool CDocument::OnOpenDocument(const QString& path) {
-  QFile file(path);
   // Only a regular file is opened: a FIFO or device would block the open, or never end.
-  const QFileInfo info(path);
-  if (info.exists() && !info.isFile()) {
-    ReportFileError(fw::kOpenFailed, path, QFileDevice::OpenError);
+  int error = 0;
+  const int fd = OpenRegularFileForReading(path, &error);
+  if (fd < 0) {
+    ReportFileError(fw::kOpenFailed, path, error);
     return false;
   }
-  if (!file.open(QIODevice::ReadOnly)) {
-    ReportFileError(fw::kOpenFailed, path, file.error());
-    return false;
-  }
+  QFile file;
+  file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
   if (file.size() > 0) {
     CArchive ar(&file, CArchive::load);
     Serialize(ar);
@@ -80,29 +77,21 @@ bool CDocument::OnOpenDocument(const QString& path) {
 }
 
 bool CDocument::OnSaveDocument(const QString& path) {
-  QBuffer content;
-  content.open(QIODevice::WriteOnly);
-  CArchive ar(&content, CArchive::store);
-  Serialize(ar);
-
-  // QSaveFile writes beside the target and renames over it, so a failed save leaves the
-  // old file as it was. The rename would ignore the target's own permissions, so a file
-  // the user may not write is refused first.
-  const QFileInfo info(path);
-  if (info.exists() && (!info.isFile() || !info.isWritable())) {
-    ReportFileError(fw::kSaveFailed, path, QFileDevice::PermissionsError);
-    return false;
-  }
-  QSaveFile file(path);
-  // In a folder the user may not write, the file itself is written in place.
-  file.setDirectWriteFallback(true);
-  if (!file.open(QIODevice::WriteOnly) || file.write(content.data()) != content.size() ||
-      !file.commit()) {
-    ReportFileError(fw::kSaveFailed, path, file.error());
+  const int error = ReplaceFileContent(path, Content());
+  if (error != 0) {
+    ReportFileError(fw::kSaveFailed, path, error);
     return false;
   }
   SetModifiedFlag(false);
   return true;
+}
+
+QByteArray CDocument::Content() {
+  QBuffer content;
+  content.open(QIODevice::WriteOnly);
+  CArchive ar(&content, CArchive::store);
+  Serialize(ar);
+  return content.data();
 }
 
 void CDocument::Serialize(CArchive&) {}
@@ -111,17 +100,6 @@ void CDocument::OnFileSave() {
   const QFileInfo info(pathName_);
   if (pathName_.isEmpty() || !info.exists() || !info.isWritable()) {
     DoSave(QString());
-    return;
-  }
-  // A document with nothing to write leaves its existing file as it is: replacing it
-  // with an empty file would destroy a file the program only opened.
-  QBuffer content;
-  content.open(QIODevice::WriteOnly);
-  CArchive ar(&content, CArchive::store);
-  Serialize(ar);
-  if (content.size() == 0) {
-    SetModifiedFlag(false);
-    SetPathName(pathName_);
     return;
   }
   DoSave(pathName_);
@@ -138,7 +116,13 @@ bool CDocument::DoSave(const QString& path) {
         QString::fromUtf8(fw::kAllFilesFilter));
     if (target.isEmpty()) return false;  // cancelled: nothing changes
   }
-  if (!OnSaveDocument(target)) return false;
+  // A document with nothing to write leaves its own existing file as it is, whether it is
+  // saved or saved as under the same name: replacing it with an empty file would destroy
+  // a file the program only opened.
+  const bool ownFile = !pathName_.isEmpty() && SameFileOnDisk(target, pathName_) &&
+                       ExaminePath(target) == PathKind::kRegularFile;
+  if (!(ownFile && Content().isEmpty()) && !OnSaveDocument(target)) return false;
+  SetModifiedFlag(false);
   SetPathName(target);
   return true;
 }

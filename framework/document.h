@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <functional>
 
@@ -49,6 +50,9 @@ class CDocument : public CCmdTarget {
   static QString ProposedSaveName(const QString& title);
 
  private:
+  // What Serialize stores: the bytes a save writes.
+  QByteArray Content();
+
   QString title_;
   QString pathName_;
   bool modified_ = false;

@@ -13,6 +13,7 @@
 #include "framework/document.h"
 #include "framework/view.h"
 #include "framework/win_app.h"
+#include "framework/window_title.h"
 
 CFrameWnd::CFrameWnd() {
   // Pane switching: with one unsplit view there is no other pane, so it stays disabled.
@@ -33,7 +34,7 @@ bool CFrameWnd::LoadFrame(unsigned resourceId, CCreateContext* context) {
   CREATESTRUCT cs;
   cs.lpszName = AfxGetApp() ? AfxGetApp()->DocumentString(resourceId, 0) : QString();
   if (!PreCreateWindow(cs)) return false;
-  setWindowTitle(cs.lpszName);
+  setWindowTitle(LiteralWindowTitle(cs.lpszName));
   // The window system's default size for a new main window: three quarters of the
   // screen's work area (without a window manager Qt would shrink it to its contents).
   if (const QScreen* screen = this->screen()) resize(screen->availableGeometry().size() * 3 / 4);
@@ -65,10 +66,10 @@ CDocument* CFrameWnd::GetActiveDocument() const { return view_ ? view_->GetDocum
 void CFrameWnd::OnUpdateFrameTitle() {
   const CDocument* document = GetActiveDocument();
   if (!document) {
-    setWindowTitle(m_strTitle);
+    setWindowTitle(LiteralWindowTitle(m_strTitle));
     return;
   }
-  setWindowTitle(document->GetTitle() + QStringLiteral(" - ") + m_strTitle);
+  setWindowTitle(LiteralWindowTitle(document->GetTitle() + QStringLiteral(" - ") + m_strTitle));
 }
 
 void CFrameWnd::InitialUpdateFrame(CDocument* document, bool makeVisible) {

@@ -13,8 +13,22 @@ namespace {
 // The handler may only write to a descriptor; the event loop reads the other end.
 int signalPipe[2] = {-1, -1};
 bool terminationRequested = false;
+volatile sig_atomic_t signalsSeen = 0;
 
-void OnSignal(int) {
+// Seconds the event loop has to pick a signal up and finish the exit processing.
+constexpr unsigned kOrderlyEndSeconds = 10;
+
+void OnSignal(int signal) {
+  // The program must end at any moment, also when it is stuck outside its event loop: a
+  // second signal ends it at once, and the first one arms an alarm whose default action
+  // ends it should the orderly end not come in time.
+  if (signalsSeen++ > 0) {
+    ::signal(signal, SIG_DFL);
+    ::raise(signal);
+    return;
+  }
+  ::signal(SIGALRM, SIG_DFL);
+  ::alarm(kOrderlyEndSeconds);
   const char byte = 1;
   [[maybe_unused]] const ssize_t written = ::write(signalPipe[0], &byte, 1);
 }

@@ -7,12 +7,14 @@
 #include <QSessionManager>
 #include <QTranslator>
 #include <cstdio>
+#include <cstdlib>
 
 #include "framework/app_profile.h"
 #include "framework/command_ids.h"
 #include "framework/command_line_info.h"
 #include "framework/doc_template.h"
 #include "framework/document.h"
+#include "framework/file_io.h"
 #include "framework/file_path.h"
 #include "framework/frame_wnd.h"
 #include "framework/framework_strings.h"
@@ -41,6 +43,20 @@ void InstallChineseTranslations(QApplication& app) {
 }
 
 }  // namespace
+
+void CWinApp::EndAtLibraryExit() {
+  // A library that gives up (Qt's X11 plugin when the display connection breaks) calls
+  // exit() from inside the event loop. The static application object would then be
+  // destroyed with the window and its OpenGL context still alive on a dead connection,
+  // which crashes. Instead the settings are written as on any exit and the process ends
+  // at once, with a failure status, without tearing the windows down.
+  if (theApp && theApp->running_) {
+    theApp->running_ = false;
+    theApp->WriteSettings();
+    std::fflush(stderr);
+    std::_Exit(1);
+  }
+}
 
 CWinApp* AfxGetApp() { return theApp; }
 
@@ -74,11 +90,14 @@ int CWinApp::Run(int& argc, char** argv) {
                    [this](QSessionManager&) { WriteSettings(); });
   QuitOnTerminationSignals(&qtApp);
   profile_ = std::make_unique<CAppProfile>(AppName());
+  static const bool exitHooked = std::atexit(&CWinApp::EndAtLibraryExit) == 0;
+  running_ = exitHooked;
 
   int status = 0;
   if (InitInstance() && !TerminationRequested()) status = qtApp.exec();
   if (template_) template_->CloseAll();
   m_pMainWnd = nullptr;
+  running_ = false;
   ExitInstance();
   return startupFailed_ ? 1 : status;
 }
@@ -91,12 +110,17 @@ int CWinApp::ExitInstance() {
 }
 
 void CWinApp::WriteSettings() {
-  // Writing is idempotent: a session end that the user cancels writes now, and the
-  // real exit writes again later.
+  // Writing is idempotent: the settings are written whenever the list changes, when a
+  // session end is requested (which the user may cancel) and at the real exit. The same
+  // failure is said once.
   if (!profile_) return;
-  if (!profile_->SaveStdProfileSettings()) {
-    std::fprintf(stderr, "Vell: the settings could not be written to %s\n",
-                 profile_->iniPath().toUtf8().constData());
+  if (profile_->SaveStdProfileSettings()) {
+    reportedWriteError_ = 0;
+  } else if (profile_->writeError() != reportedWriteError_) {
+    reportedWriteError_ = profile_->writeError();
+    const QString text = QString::fromUtf8(fw::kSettingsWriteFailed)
+                             .arg(profile_->iniPath(), FileErrorReason(profile_->writeError()));
+    std::fprintf(stderr, "Vell: %s\n", text.toUtf8().constData());
   }
 }
 
@@ -122,7 +146,12 @@ void CWinApp::LoadStdProfileSettings(int maxMru) { profile_->LoadStdProfileSetti
 CRecentFileList* CWinApp::RecentFileList() const { return profile_->recentFileList(); }
 
 void CWinApp::AddToRecentFileList(const QString& path) {
-  if (CRecentFileList* list = RecentFileList()) list->Add(path);
+  if (CRecentFileList* list = RecentFileList()) {
+    list->Add(path);
+    // Written at once as well as at exit: a program ended by its display server going
+    // away (Qt's Wayland plugin then ends the process with _exit) has no exit processing.
+    WriteSettings();
+  }
 }
 
 void CWinApp::AddDocTemplate(CSingleDocTemplate* docTemplate) { template_.reset(docTemplate); }
@@ -165,8 +194,8 @@ bool CWinApp::ProcessShellCommand(CCommandLineInfo& info) {
       profile_->SuppressSaveAtExit();
       if (!profile_->Unregister()) {
         startupFailed_ = true;
-        AfxMessageBox(QString::fromUtf8(fw::kSaveFailed)
-                          .arg(profile_->iniPath(), QString::fromUtf8(fw::kReasonAccessDenied)));
+        AfxMessageBox(QString::fromUtf8(fw::kRemoveFailed)
+                          .arg(profile_->iniPath(), FileErrorReason(profile_->removeError())));
       } else if (!info.m_bRunEmbedded) {
         AfxMessageBox(QString::fromUtf8(kUnregisteredMessage));
       }
@@ -209,7 +238,10 @@ void CWinApp::OnOpenRecentFile(unsigned id) {
   const int index = static_cast<int>(id - ID_FILE_MRU_FILE1);
   if (!list || index >= list->GetCount()) return;
   // The entry is removed after the error when its file cannot be opened.
-  if (!OpenDocumentFile((*list)[index])) list->Remove(index);
+  if (!OpenDocumentFile((*list)[index])) {
+    list->Remove(index);
+    WriteSettings();
+  }
 }
 
 bool CWinApp::IsRecentFileEnabled(unsigned id) const {

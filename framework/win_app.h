@@ -33,6 +33,8 @@ class CWinApp : public CCmdTarget {
 
   // The program's main: makes the Qt application, runs InitInstance, the event loop and
   // ExitInstance. Returns the process's exit status: 0, or 1 when start-up failed.
+  // A library that calls exit() meanwhile (a display connection lost) ends the program
+  // with status 1 after the settings are written.
   int Run(int& argc, char** argv);
 
   virtual bool InitInstance();
@@ -87,12 +89,15 @@ class CWinApp : public CCmdTarget {
 
  private:
   void WriteSettings();
+  static void EndAtLibraryExit();
 
   std::unique_ptr<CPrompts> prompts_;
   std::unique_ptr<CAppProfile> profile_;
   std::unique_ptr<CSingleDocTemplate> template_;
   std::optional<QStringList> commandLine_;
   bool startupFailed_ = false;
+  bool running_ = false;  // between start-up and the exit processing of Run
+  int reportedWriteError_ = 0;
 };
 
 CWinApp* AfxGetApp();

@@ -41,7 +41,27 @@ stroke() {
     x=$tx y=$ty
   done
   xdotool mouseup 1
-  sleep 0.2
+  wait_for_tail
+}
+
+# After a release the stroke tapers over the next few timer ticks, and a pointer move
+# in that time still lays ink: moving on to the next stroke too early draws a thin
+# line across the canvas. Waits until three pictures of the window in a row are the
+# same (the tail is done), at most about six seconds on a slow machine.
+wait_for_tail() {
+  local before="" now same=0 i
+  sleep 0.3
+  for i in $(seq 1 30); do
+    now="$(import -window "$win" rgb:- 2>/dev/null | md5sum)"
+    if [[ "$now" == "$before" ]]; then
+      same=$((same + 1))
+      ((same >= 2)) && return 0
+    else
+      same=0
+    fi
+    before="$now"
+    sleep 0.1
+  done
 }
 xdotool windowfocus --sync "$win" 2>/dev/null || true
 if [[ -n "$scene" ]]; then
