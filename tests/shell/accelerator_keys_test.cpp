@@ -4,6 +4,7 @@
 // never sees the key; every other key reaches the view's OnKeyDown.
 #include <gtest/gtest.h>
 
+#include <QKeySequence>
 #include <QTest>
 #include <QWindow>
 
