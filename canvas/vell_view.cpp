@@ -82,7 +82,9 @@ void CVellView::OnSize(unsigned type, int cx, int cy) {
   canvasWidth = cx < kMinCanvasSize ? kMinCanvasSize : cx;
   canvasHeight = cy < kMinCanvasSize ? kMinCanvasSize : cy;
   if (!MakeCurrent()) return;
-  glViewport(0, 0, canvasWidth, canvasHeight);
+  // The canvas is measured in device-independent pixels; the picture covers every device
+  // pixel of the window, so strokes stay sharp and grow with the rest of the interface.
+  glViewport(0, 0, ToDevicePixels(canvasWidth), ToDevicePixels(canvasHeight));
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
   // Integer halves: an odd size loses its odd pixel in the halves.
@@ -131,10 +133,11 @@ void CVellView::OnColourBlue() { brush.ApplyInkCommand(kInkCommandBlue); }
 
 QPaintDevice* CVellView::PaintDevice() {
   if (!MakeCurrent()) return nullptr;
-  const QSize size = windowDC->size() * windowDC->devicePixelRatio();
+  // Text is placed in device-independent pixels and drawn at device resolution.
+  const QSize size(ToDevicePixels(windowDC->width()), ToDevicePixels(windowDC->height()));
   if (!paintDevice_) paintDevice_ = std::make_unique<QOpenGLPaintDevice>(size);
   paintDevice_->setSize(size);
-  paintDevice_->setDevicePixelRatio(windowDC->devicePixelRatio());
+  paintDevice_->setDevicePixelRatio(DevicePixelRatio());
   return paintDevice_.get();
 }
 
