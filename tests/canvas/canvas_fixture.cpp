@@ -93,7 +93,8 @@ std::array<int, 3> CanvasFixture::SceneAtWindowPixel(int x, int y) {
   unsigned char rgba[4] = {};
   glReadBuffer(GL_BACK);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  const int rows = v.surface()->height();  // GL counts rows from the bottom
+  // GL counts rows from the bottom.
+  const int rows = qRound(v.surface()->height() * v.surface()->devicePixelRatio());
   glReadPixels(x, rows - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
   return {rgba[0], rgba[1], rgba[2]};
 }

@@ -27,8 +27,8 @@ class CanvasFixture {
   void LayParticleAt(int canvasX, int canvasY);
   // Draws the scene and returns the pixel at canvas (x, y) as 8-bit RGB.
   std::array<int, 3> PixelAt(int canvasX, int canvasY);
-  // Draws the scene and returns the back buffer's pixel at window pixel (x, y), counted
-  // from the window's top-left corner like the mouse's client coordinates.
+  // Draws the scene and returns the back buffer's pixel at device pixel (x, y) of the
+  // window, counted from its top-left corner (at scale 1 the client coordinates).
   std::array<int, 3> SceneAtWindowPixel(int x, int y);
   // Paints as the window system's paint message would (OnDraw, the notice, the swap)
   // and returns what the window shows on the screen, read back from the X server.

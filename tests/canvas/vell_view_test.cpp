@@ -111,8 +111,17 @@ TEST(CanvasView, ResizeSetsCanvasSizeViewportAndProjection) {
 // window, and a real press and move inks the pixel under the pointer's canvas point.
 // The canvas is at least 10 x 10, so a smaller window shows only the bottom-left part
 // of it, and a client point maps to canvas (x - width / 2, height / 2 - y) of the
-// canvas size, not the window's.
+// canvas size, not the window's. Sizes and points are in device-independent pixels;
+// the ctest entry CanvasWindow.OtherSizesAtScaleTwo runs this again with
+// QT_SCALE_FACTOR=2, where each of them covers 2 x 2 device pixels.
 TEST(CanvasWindow, OtherSizesArePaperToTheCornersAndInkUnderThePointer) {
+  const double scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+                           ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
+                           : 1.0;
+  // The device pixel at the middle of window pixel (x, y).
+  const auto device = [scale](int x, int y) {
+    return std::pair{int((x + 0.5) * scale), int((y + 0.5) * scale)};
+  };
   const struct {
     int width, height;
     QPoint press;     // client point of the press
@@ -127,31 +136,37 @@ TEST(CanvasWindow, OtherSizesArePaperToTheCornersAndInkUnderThePointer) {
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
     CanvasFixture canvas(200, 100);
     CVellView& view = canvas.view();
+    ASSERT_EQ(view.surface()->devicePixelRatio(), scale);
     EXPECT_TRUE(canvas.ResizeClient(c.width, c.height));
     EXPECT_EQ(view.canvasWidth, std::max(c.width, 10));
     EXPECT_EQ(view.canvasHeight, std::max(c.height, 10));
     if (view.surface()->size() != QSize(c.width, c.height)) continue;
-    for (auto [x, y] : {std::pair{0, 0}, {c.width - 1, 0}, {0, c.height - 1},
-                        {c.width - 1, c.height - 1}}) {
+    const int right = int(c.width * scale) - 1, bottom = int(c.height * scale) - 1;
+    for (auto [x, y] : {std::pair{0, 0}, {right, 0}, {0, bottom}, {right, bottom}}) {
       ExpectRgbNear(canvas.SceneAtWindowPixel(x, y), kPaper, 1,
-                    ("corner " + std::to_string(x) + "," + std::to_string(y)).c_str());
+                    ("device corner " + std::to_string(x) + "," + std::to_string(y)).c_str());
     }
 
+    // Pointer events go to the top-level window, which hands them to the canvas under
+    // the pointer, as the window system's do.
     canvas.UseWhiteSprite();
     view.brush.SetInk(1.0f, 1.0f, 1.0f);
-    QWindow* surface = view.surface();
-    QTest::mouseMove(surface, c.press);
-    QTest::mousePress(surface, Qt::LeftButton, Qt::NoModifier, c.press);
-    QTest::mouseMove(surface, c.press + QPoint(0, 1));
-    QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, c.press + QPoint(0, 1));
+    QWidget* canvasWidget = view.widget();
+    QWindow* window = canvasWidget->window()->windowHandle();
+    const auto at = [&](QPoint p) { return canvasWidget->mapTo(canvasWidget->window(), p); };
+    const QPoint moved = c.press + QPoint(0, 1);
+    QTest::mouseMove(window, at(c.press));
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at(c.press));
+    QTest::mouseMove(window, at(moved));
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at(moved));
     ASSERT_GE(view.brush.count(), 1);
     EXPECT_EQ(view.brush.ring(0).x, c.press.x() - view.canvasWidth / 2);
     EXPECT_EQ(view.brush.ring(0).y, view.canvasHeight / 2 - c.press.y());
     if (c.inkPixel.x() >= 0) {
-      ExpectRgbNear(canvas.SceneAtWindowPixel(c.inkPixel.x(), c.inkPixel.y()), {0, 0, 0}, 2,
-                    "ink under the pointer");
+      const auto [x, y] = device(c.inkPixel.x(), c.inkPixel.y());
+      ExpectRgbNear(canvas.SceneAtWindowPixel(x, y), {0, 0, 0}, 2, "ink under the pointer");
     } else {
-      ExpectRgbNear(canvas.SceneAtWindowPixel(0, 0), kPaper, 1, "the one pixel");
+      ExpectRgbNear(canvas.SceneAtWindowPixel(0, 0), kPaper, 1, "the window's corner");
     }
   }
 }

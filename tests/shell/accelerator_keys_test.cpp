@@ -1,12 +1,12 @@
-// The thirteen shortcut keys through the real frame: a key press on the view's window
-// goes to the frame's accelerator table first. An accelerator runs exactly its command
+// The thirteen shortcut keys through the real frame: a key press on the canvas goes to
+// the frame's accelerator table first. An accelerator runs exactly its command
 // when that command is enabled and nothing when it is disabled, and either way the view
 // never sees the key; every other key reaches the view's OnKeyDown.
 #include <gtest/gtest.h>
 
 #include <QKeySequence>
 #include <QTest>
-#include <QWindow>
+#include <QWidget>
 
 #include <ostream>
 #include <set>
@@ -63,17 +63,18 @@ class AcceleratorKeys : public ShellTest {
   void SetUp() override {
     CKeyProbeView::enabled.clear();
     ASSERT_TRUE(StartWithView(RUNTIME_CLASS(CKeyProbeView)));
-    surface = frame()->GetActiveView()->surface();
-    ASSERT_NE(surface, nullptr);
+    canvas = frame()->GetActiveView()->widget();
+    ASSERT_NE(canvas, nullptr);
   }
-  // Clicks the key on the view's window with `enabled` as the enabled commands.
+  // Clicks the key on the canvas (the widget that has the keyboard focus) with `enabled`
+  // as the enabled commands.
   void Click(int key, Qt::KeyboardModifiers modifiers, std::set<unsigned> enabled) {
     CKeyProbeView::enabled = std::move(enabled);
     CKeyProbeView::ran.clear();
     CKeyProbeView::keysDown.clear();
-    QTest::keyClick(surface, Qt::Key(key), modifiers);
+    QTest::keyClick(canvas, Qt::Key(key), modifiers);
   }
-  QWindow* surface = nullptr;
+  QWidget* canvas = nullptr;
 };
 
 TEST_F(AcceleratorKeys, EachRunsExactlyItsCommandWhenEnabledAndIsUsedUpEitherWay) {
@@ -93,6 +94,7 @@ TEST_F(AcceleratorKeys, EachRunsExactlyItsCommandWhenEnabledAndIsUsedUpEitherWay
 }
 
 // The keypad flag does not matter to the table; any other modifier must match exactly.
+// A chord with Alt that is no accelerator is a system key, which the view never sees.
 TEST_F(AcceleratorKeys, OtherKeysAndChordsReachTheView) {
   const struct {
     int key;
@@ -102,7 +104,7 @@ TEST_F(AcceleratorKeys, OtherKeysAndChordsReachTheView) {
   } cases[] = {
       {Qt::Key_Insert, Qt::ShiftModifier | Qt::KeypadModifier, {57637}, {}},
       {Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier, {}, {Qt::Key_N}},
-      {Qt::Key_N, Qt::ControlModifier | Qt::AltModifier, {}, {Qt::Key_N}},
+      {Qt::Key_N, Qt::ControlModifier | Qt::AltModifier, {}, {}},
       {Qt::Key_N, Qt::NoModifier, {}, {Qt::Key_N}},
       {Qt::Key_F6, Qt::ControlModifier, {}, {Qt::Key_F6}},
       {Qt::Key_1, Qt::NoModifier, {}, {Qt::Key_1}},
