@@ -19,8 +19,7 @@ fi
 # named there is written and becomes the document.
 start_vell
 win="$(wait_window ' - Kalmo$')"
-# Click the canvas first, as a user would to type into it (a click lays no ink).
-xdotool mousemove --window "$(canvas_of "$win")" 300 300 sleep 0.2 click 1 sleep 0.2 key ctrl+s
+keys_to "$win" ctrl+s
 dialog="$(wait_dialog '^另存为$')"
 xdotool windowfocus --sync "$dialog" 2>/dev/null || true
 xdotool key ctrl+a
@@ -58,7 +57,7 @@ win="$(wait_window ' - Kalmo$')"
 # Ctrl+S on an opened file (the document has nothing to write) leaves it as it is and
 # asks nothing.
 printf 'other content' >"$other"
-xdotool mousemove --window "$(canvas_of "$win")" 300 300 sleep 0.2 click 1 sleep 0.2 key ctrl+s
+keys_to "$win" ctrl+s
 sleep 0.5
 [[ -z "$(find_dialog '^另存为$')" ]] || fail "Ctrl+S on an opened file asked for a name"
 keys_to "$win" alt+f x
