@@ -159,7 +159,8 @@ TEST(CanvasWindow, OtherSizesArePaperToTheCornersAndInkUnderThePointer) {
     QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at(c.press));
     QTest::mouseMove(window, at(moved));
     QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at(moved));
-    ASSERT_GE(view.brush.count(), 1);
+    EXPECT_GE(view.brush.count(), 1);
+    if (view.brush.count() < 1) continue;
     EXPECT_EQ(view.brush.ring(0).x, c.press.x() - view.canvasWidth / 2);
     EXPECT_EQ(view.brush.ring(0).y, view.canvasHeight / 2 - c.press.y());
     if (c.inkPixel.x() >= 0) {
@@ -347,7 +348,8 @@ TEST(CanvasWindow, WithoutAGlSurfaceTheWindowShowsTheNoticeOnBlack) {
     view.OnMouseMove(MK_LBUTTON, QPoint(15, 10));
     EXPECT_EQ(view.brush.count(), 6);
     const QImage shown = canvas.PaintAndGrab();
-    ASSERT_EQ(shown.size(), QSize(640, 240));
+    EXPECT_EQ(shown.size(), QSize(640, 240));
+    if (shown.size() != QSize(640, 240)) continue;
     ExpectNotice(shown);
     ExpectRgbNear(RgbAt(shown, 600, 230), {0, 0, 0}, 0, "black beyond the notice");
   }
@@ -369,9 +371,16 @@ void CaptureDibError(const char* message) { capturedDibError = message; }
 // and the view falls back to its built-in sprite, so strokes still have soft ink.
 TEST(CanvasView, MissingSpriteFileIsReportedAndTheBuiltInSpriteUsed) {
   QTemporaryDir elsewhere;
-  const QString home = QDir::currentPath();
+  // The folder and the reporter go back however the test ends.
+  struct Restore {
+    QString home = QDir::currentPath();
+    DibErrorReporter previous = SetDibErrorReporter(&CaptureDibError);
+    ~Restore() {
+      SetDibErrorReporter(previous);
+      QDir::setCurrent(home);
+    }
+  } restore;
   ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
-  const DibErrorReporter previous = SetDibErrorReporter(&CaptureDibError);
   capturedDibError.clear();
   {
     CanvasFixture canvas(200, 100);
@@ -397,8 +406,6 @@ TEST(CanvasView, MissingSpriteFileIsReportedAndTheBuiltInSpriteUsed) {
     EXPECT_LT(halfway[0], kPaper[0] - 40) << "halfway to the rim";
     ExpectRgbNear(canvas.PixelAt(20, 0), kPaper, 1, "beyond the sprite's rim");
   }
-  SetDibErrorReporter(previous);
-  QDir::setCurrent(home);
 }
 
 }  // namespace
