@@ -1,12 +1,5 @@
 # Small helpers shared by the folders' CMake lists.
 
-# Adds a folder that may not exist yet in every checkout of the tree.
-function(vell_add_subdirectory_if_present dir)
-  if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt")
-    add_subdirectory(${dir})
-  endif()
-endfunction()
-
 # vell_add_gtest(<name> SOURCES ... [LIBS ...] [LABELS ...])
 # One GoogleTest executable; its cases are discovered when ctest runs (not at build
 # time), so GUI tests need no display while building.
@@ -19,6 +12,7 @@ function(vell_add_gtest name)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
+    NO_PRETTY_VALUES
     PROPERTIES LABELS "${ARG_LABELS}")
 endfunction()
 
@@ -45,5 +39,6 @@ function(vell_add_gui_gtest name)
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 30
     WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
+    NO_PRETTY_VALUES
     PROPERTIES LABELS gui)
 endfunction()

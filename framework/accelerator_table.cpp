@@ -1,8 +1,6 @@
 #include "framework/accelerator_table.h"
 
 #include <QKeyEvent>
-#include <QShortcut>
-#include <QWidget>
 
 namespace {
 
@@ -10,10 +8,6 @@ constexpr Qt::KeyboardModifiers kMatchedModifiers =
     Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
 
 }  // namespace
-
-QKeySequence KeySequenceOf(const Accelerator& entry) {
-  return QKeySequence(QKeyCombination(entry.modifiers, entry.key));
-}
 
 const Accelerator* MatchAccelerator(const AcceleratorResource& table, int key,
                                     Qt::KeyboardModifiers modifiers) {
@@ -31,18 +25,4 @@ bool TranslateAccelerator(const AcceleratorResource& table, const QKeyEvent& eve
   if (entry == nullptr) return false;
   RunCommandIfEnabled(hooks, entry->id);
   return true;
-}
-
-std::vector<QShortcut*> InstallAccelerators(QWidget* window, const AcceleratorResource& table,
-                                            const CommandHooks& hooks) {
-  std::vector<QShortcut*> shortcuts;
-  for (const Accelerator& entry : table.entries) {
-    auto* shortcut = new QShortcut(KeySequenceOf(entry), window);
-    shortcut->setContext(Qt::WindowShortcut);
-    const unsigned id = entry.id;
-    QObject::connect(shortcut, &QShortcut::activated, window,
-                     [hooks, id] { RunCommandIfEnabled(hooks, id); });
-    shortcuts.push_back(shortcut);
-  }
-  return shortcuts;
 }

@@ -64,7 +64,8 @@ TEST_F(MenuBarTest, PopupsAndItemsFollowTheTableWithHintsAsTextOnly) {
     EXPECT_EQ(popups[p]->text(), QString::fromUtf8(titles[p]));
     const MenuPopup& resource = kMainFrameMenu.popups[p];
     const QList<QAction*> items = popups[p]->menu()->actions();
-    ASSERT_EQ(items.size(), qsizetype(resource.items.size()));
+    EXPECT_EQ(items.size(), qsizetype(resource.items.size()));
+    if (items.size() != qsizetype(resource.items.size())) continue;
     for (qsizetype i = 0; i < items.size(); ++i) {
       const MenuItem& item = resource.items[i];
       EXPECT_EQ(items[i]->isSeparator(), IsSeparator(item)) << i;
@@ -89,7 +90,7 @@ TEST_F(MenuBarTest, GreyedItemStartsDisabledAndOthersEnabled) {
 
 TEST_F(MenuBarTest, OpeningAPopupAsksEnablingForEveryItem) {
   enabled = {57600, 57601, 57665};
-  OpenAndClose(Popup(0));
+  ASSERT_NO_FATAL_FAILURE(OpenAndClose(Popup(0)));
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0], Popup(0));
   const std::vector<std::pair<unsigned, bool>> expected = {
@@ -99,14 +100,14 @@ TEST_F(MenuBarTest, OpeningAPopupAsksEnablingForEveryItem) {
   }
   // Routing changes between openings: the next opening follows.
   enabled = {57603};
-  OpenAndClose(Popup(0));
+  ASSERT_NO_FATAL_FAILURE(OpenAndClose(Popup(0)));
   EXPECT_FALSE(FindCommandAction(window.menuBar(), 57600)->isEnabled());
   EXPECT_TRUE(FindCommandAction(window.menuBar(), 57603)->isEnabled());
 }
 
 TEST_F(MenuBarTest, EditItemsWithoutHandlerShowGreyed) {
   enabled = {32771, 32772, 32773, 32774};
-  OpenAndClose(Popup(2));
+  ASSERT_NO_FATAL_FAILURE(OpenAndClose(Popup(2)));
   for (unsigned id : {57643u, 57635u, 57634u, 57637u}) {
     EXPECT_FALSE(FindCommandAction(window.menuBar(), id)->isEnabled()) << id;
   }
@@ -124,7 +125,7 @@ TEST_F(MenuBarTest, ChoosingAnItemSendsItsCommandOnlyWhileEnabled) {
 
   // The command was disabled after the popup had been enabled: choosing it does nothing.
   commands.clear();
-  OpenAndClose(colours);
+  ASSERT_NO_FATAL_FAILURE(OpenAndClose(colours));
   enabled.erase(32774);
   colours->actions()[3]->trigger();
   EXPECT_TRUE(commands.empty());
@@ -138,7 +139,7 @@ TEST_F(MenuBarTest, RecentFilesReplaceThePlaceholderAndItComesBack) {
   beforeEnabling = [](QMenu* popup) {
     ReplaceRecentFileItems(popup, {"&1 a.txt", "&2 b.txt", "&3 c.txt"});
   };
-  OpenAndClose(file);
+  ASSERT_NO_FATAL_FAILURE(OpenAndClose(file));
   EXPECT_EQ(Texts(file), (std::vector<QString>{"新建(&N)\tCtrl+N", "打开(&O)...\tCtrl+O",
                                                "保存(&S)\tCtrl+S", "另存为(&A)...", "-", "&1 a.txt",
                                                "&2 b.txt", "&3 c.txt", "-", "退出(&X)"}));
@@ -152,7 +153,7 @@ TEST_F(MenuBarTest, RecentFilesReplaceThePlaceholderAndItComesBack) {
 
   // The list emptied: the greyed placeholder is back, even though routing enables 57616.
   beforeEnabling = [](QMenu* popup) { ReplaceRecentFileItems(popup, {}); };
-  OpenAndClose(file);
+  ASSERT_NO_FATAL_FAILURE(OpenAndClose(file));
   EXPECT_EQ(Texts(file)[5], QString::fromUtf8("最近文件"));
   EXPECT_EQ(Texts(file).size(), 8u);
   EXPECT_FALSE(FindCommandAction(file, 57616)->isEnabled());

@@ -58,7 +58,8 @@ TEST(MenuResource, EveryPopupItemIdAndFlagInOrder) {
     SCOPED_TRACE(expected[p].text);
     EXPECT_EQ(popup.text, expected[p].text);
     EXPECT_EQ(popup.flags, expected[p].flags);
-    ASSERT_EQ(popup.items.size(), expected[p].items.size());
+    EXPECT_EQ(popup.items.size(), expected[p].items.size());
+    if (popup.items.size() != expected[p].items.size()) continue;
     for (std::size_t i = 0; i < popup.items.size(); ++i) {
       const MenuItem& item = popup.items[i];
       SCOPED_TRACE(i);
@@ -143,8 +144,10 @@ const std::vector<std::pair<unsigned, std::string>>& ExpectedStrings() {
 TEST(StringResource, EveryEntryLoadsItsExactText) {
   for (const auto& [id, text] : ExpectedStrings()) {
     const char* loaded = LoadString(id);
-    ASSERT_NE(loaded, nullptr) << id;
-    EXPECT_EQ(loaded, text) << id;
+    EXPECT_NE(loaded, nullptr) << id;
+    if (loaded) {
+      EXPECT_EQ(loaded, text) << id;
+    }
   }
 }
 

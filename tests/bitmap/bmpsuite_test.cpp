@@ -4,7 +4,10 @@
 #include <stb/stb_image.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
+#include <set>
 
 #include "read_result.h"
 
@@ -195,52 +198,110 @@ const char* MessageOf(Outcome outcome) {
 class Bmpsuite : public testing::Test {
  protected:
   void SetUp() override {
-    if (!fs::is_directory(kSuite)) GTEST_SKIP() << "no conformance corpus at " << kSuite;
+    if (fs::is_directory(kSuite)) return;
+    // Only a build configured to do without the corpus may skip; elsewhere (CI) a
+    // missing corpus is a failure, so its tests cannot vanish unnoticed.
+    if (VELL_BMPSUITE_OPTIONAL) GTEST_SKIP() << "no conformance corpus at " << kSuite;
+    FAIL() << "no conformance corpus at " << kSuite
+           << " (configure with -DVELL_BMPSUITE_DIR=... or -DVELL_BMPSUITE_OPTIONAL=ON)";
   }
 };
 
-TEST_F(Bmpsuite, EveryFileYieldsItsExpectedOutcome) {
+// Every file of the corpus has an entry, and every entry has its file: a renamed or
+// deleted file fails here instead of dropping its check.
+TEST_F(Bmpsuite, TableAndCorpusNameTheSameFiles) {
+  std::set<std::string> onDisk;
   for (const char* folder : {"g", "q", "b"}) {
-    for (const auto& entry : fs::directory_iterator(kSuite / folder)) {
-      const std::string name = std::string(folder) + "/" + entry.path().filename().string();
-      SCOPED_TRACE(name);
-      const auto found = Expectations().find(name);
-      ASSERT_NE(found, Expectations().end()) << "no expectation for this file";
-      const Expectation& e = found->second;
-      ReadResult r = ReadPath(entry.path().c_str());
-      if (const char* message = MessageOf(e.outcome)) {
-        EXPECT_FALSE(r.image);
-        EXPECT_EQ(r.messages, std::vector<std::string>{message});
-        continue;
-      }
-      ASSERT_TRUE(r.image) << (r.messages.empty() ? "" : r.messages[0]);
-      EXPECT_TRUE(r.messages.empty());
-      EXPECT_GT(r.image->width, 0);
-      EXPECT_GT(r.image->height, 0);
-      if (e.outcome == Outcome::kPicture) {
-        EXPECT_TRUE(MatchesAnyReference(*r.image, e));
-      }
-      if (e.outcome == Outcome::kRowsThenBlack) CheckRowsThenBlack(*r.image, e);
-    }
+    for (const auto& entry : fs::directory_iterator(kSuite / folder))
+      onDisk.insert(std::string(folder) + "/" + entry.path().filename().string());
+  }
+  for (const auto& [name, expectation] : Expectations()) {
+    EXPECT_TRUE(onDisk.count(name)) << name << " is in the table but not in the corpus";
+  }
+  for (const std::string& name : onDisk) {
+    EXPECT_TRUE(Expectations().count(name)) << name << " has no expectation";
   }
 }
 
-// Pixel indices past the palette's 101 entries are black, the others their colour.
+TEST_F(Bmpsuite, EveryFileYieldsItsExpectedOutcome) {
+  for (const auto& [name, e] : Expectations()) {
+    SCOPED_TRACE(name);
+    const fs::path path = kSuite / name;
+    if (!fs::exists(path)) {
+      ADD_FAILURE() << "missing file";
+      continue;
+    }
+    ReadResult r = ReadPath(path.c_str());
+    if (const char* message = MessageOf(e.outcome)) {
+      EXPECT_FALSE(r.image);
+      EXPECT_EQ(r.messages, std::vector<std::string>{message});
+      continue;
+    }
+    EXPECT_TRUE(r.image) << (r.messages.empty() ? "" : r.messages[0]);
+    if (!r.image) continue;
+    EXPECT_TRUE(r.messages.empty());
+    EXPECT_GT(r.image->width, 0);
+    EXPECT_GT(r.image->height, 0);
+    if (e.outcome == Outcome::kPicture) {
+      EXPECT_TRUE(MatchesAnyReference(*r.image, e));
+    }
+    if (e.outcome == Outcome::kRowsThenBlack) CheckRowsThenBlack(*r.image, e);
+  }
+}
+
+std::uint32_t LittleEndian(const Bytes& bytes, std::size_t at, int size) {
+  std::uint32_t value = 0;
+  for (int i = size - 1; i >= 0; --i) value = (value << 8) | bytes.at(at + i);
+  return value;
+}
+
+// An 8-bit file with 101 palette entries whose bits also use indices 101..255: each
+// pixel is its index's palette colour, or black past the palette. The expectation is
+// worked out from the file's own header, palette and index bytes.
 TEST_F(Bmpsuite, IndicesPastThePaletteAreBlack) {
-  ReadResult bad = ReadPath((kSuite / "b/pal8badindex.bmp").c_str());
-  ReadResult good = ReadPath((kSuite / "g/pal8.bmp").c_str());
-  ASSERT_TRUE(bad.image && good.image);
-  const Bytes b = PixelsOf(*bad.image), g = PixelsOf(*good.image);
-  ASSERT_EQ(b.size(), g.size());
-  std::size_t black = 0;
-  for (std::size_t i = 0; i < b.size(); i += 3) {
-    const bool isBlack = b[i] == 0 && b[i + 1] == 0 && b[i + 2] == 0;
-    black += isBlack;
-    if (!isBlack) {
-      EXPECT_TRUE(std::equal(b.begin() + i, b.begin() + i + 3, g.begin() + i)) << i / 3;
+  const fs::path path = kSuite / "b/pal8badindex.bmp";
+  std::ifstream in(path, std::ios::binary);
+  ASSERT_TRUE(in) << path;
+  const Bytes file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::uint32_t bitsAt = LittleEndian(file, 10, 4);
+  const std::uint32_t headerSize = LittleEndian(file, 14, 4);
+  const int width = static_cast<int>(LittleEndian(file, 18, 4));
+  const int height = static_cast<int>(LittleEndian(file, 22, 4));
+  const std::uint32_t paletteSize = LittleEndian(file, 46, 4);
+  ASSERT_EQ(LittleEndian(file, 28, 2), 8u);
+  ASSERT_EQ(paletteSize, 101u);
+  ASSERT_GT(height, 0) << "rows stored bottom first, as the reader returns them";
+  const std::size_t palette = 14 + headerSize;
+  const std::size_t stride = (static_cast<std::size_t>(width) + 3) / 4 * 4;
+
+  Bytes expected;
+  int pastThePalette = 0;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const std::uint8_t index = file.at(bitsAt + y * stride + x);
+      if (index >= paletteSize) {
+        ++pastThePalette;
+        expected.insert(expected.end(), {0, 0, 0});
+        continue;
+      }
+      const std::size_t entry = palette + 4 * std::size_t{index};  // blue, green, red, 0
+      expected.insert(expected.end(), {file[entry + 2], file[entry + 1], file[entry]});
     }
   }
-  EXPECT_GT(black, 0u);
+  ASSERT_GT(pastThePalette, 0) << "the file must use indices past its palette";
+
+  ReadResult r = ReadPath(path.c_str());
+  ASSERT_TRUE(r.image);
+  EXPECT_TRUE(r.messages.empty());
+  ASSERT_EQ(r.image->width, width);
+  ASSERT_EQ(r.image->height, height);
+  const Bytes pixels = PixelsOf(*r.image);
+  ASSERT_EQ(pixels.size(), expected.size());
+  for (std::size_t i = 0; i < pixels.size(); i += 3) {
+    const std::size_t pixel = i / 3;
+    ASSERT_TRUE(std::equal(pixels.begin() + i, pixels.begin() + i + 3, expected.begin() + i))
+        << "pixel (" << pixel % width << ", " << pixel / width << ") from the bottom";
+  }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // reach, and the encodings and sizes it refuses.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <climits>
 
 #include "read_result.h"
@@ -170,6 +172,9 @@ struct Refusal {
   std::uint32_t compression;
   const char* message;
 };
+
+// Failure headers name the case, not its bytes (which include pointers).
+void PrintTo(const Refusal& c, std::ostream* os) { *os << c.name; }
 
 class DibRefusal : public testing::TestWithParam<Refusal> {};
 

@@ -65,9 +65,13 @@ TEST(DibReader, CoreAndInfoHeadersGiveTheSameImage) {
     info.fileHeader = core.fileHeader = fileHeader;
     ReadResult a = ReadBytes(BuildBmp(info));
     ReadResult b = ReadBytes(BuildBmp(core));
-    ASSERT_TRUE(a.image && b.image) << "file header " << fileHeader;
-    EXPECT_EQ(PixelsOf(*a.image), kFourBitPixels);
-    EXPECT_EQ(PixelsOf(*b.image), kFourBitPixels);
+    EXPECT_TRUE(a.image && b.image) << "file header " << fileHeader;
+    if (a.image) {
+      EXPECT_EQ(PixelsOf(*a.image), kFourBitPixels) << "info header";
+    }
+    if (b.image) {
+      EXPECT_EQ(PixelsOf(*b.image), kFourBitPixels) << "core header";
+    }
   }
 }
 
@@ -94,10 +98,12 @@ TEST(DibReader, PackedDibBitsFollowThePalette) {
     layout.fileHeader = false;
     layout.headerSize = headerSize;
     const Bytes file = BuildBmp(layout);
-    ASSERT_EQ(file.size(), (headerSize == 40 ? 104u : 60u) + layout.bits.size());
+    EXPECT_EQ(file.size(), (headerSize == 40 ? 104u : 60u) + layout.bits.size());
     ReadResult r = ReadBytes(file);
-    ASSERT_TRUE(r.image) << headerSize;
-    EXPECT_EQ(PixelsOf(*r.image), kFourBitPixels) << headerSize;
+    EXPECT_TRUE(r.image) << headerSize;
+    if (r.image) {
+      EXPECT_EQ(PixelsOf(*r.image), kFourBitPixels) << headerSize;
+    }
   }
 }
 

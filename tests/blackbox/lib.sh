@@ -41,6 +41,54 @@ wait_window() {
   fail "no window \"$pattern\" within $seconds s"
 }
 
+# Whether window $1 is a dialog (a message box or file dialog), as the window system
+# sees it: the frame and a box may carry the same caption.
+is_dialog() {
+  xprop -id "$1" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q '_NET_WM_WINDOW_TYPE_DIALOG'
+}
+
+# Prints the id of a visible dialog of the program whose caption matches $1, or nothing.
+find_dialog() {
+  local w
+  for w in $(xdotool search --all --onlyvisible --pid "$pid" --name "$1" 2>/dev/null); do
+    is_dialog "$w" && { echo "$w"; return 0; }
+  done
+  return 0
+}
+
+# Prints the id of the program's visible dialog whose caption matches $1, waiting up to
+# $2 seconds (default 10); fails when none comes.
+wait_dialog() {
+  local pattern="$1" seconds="${2:-10}" win="" i
+  for i in $(seq 1 $((seconds * 10))); do
+    win="$(find_dialog "$pattern")"
+    [[ -n "$win" ]] && { echo "$win"; return 0; }
+    kill -0 "$pid" 2>/dev/null || fail "the program ended before a dialog \"$pattern\" appeared"
+    sleep 0.1
+  done
+  fail "no dialog \"$pattern\" within $seconds s"
+}
+
+# Prints the ids of the program's visible windows that are not dialogs.
+other_windows() {
+  local w
+  for w in $(xdotool search --all --onlyvisible --pid "$pid" --name '' 2>/dev/null); do
+    is_dialog "$w" || echo "$w"
+  done
+}
+
+# Prints the id of the canvas: the largest visible window of the program inside the
+# frame $1, other than the frame itself.
+canvas_of() {
+  local frame="$1" w best=0 canvas="" WIDTH HEIGHT X Y SCREEN WINDOW
+  for w in $(xdotool search --all --onlyvisible --pid "$pid" --name '' 2>/dev/null); do
+    [[ "$w" == "$frame" ]] && continue
+    eval "$(xdotool getwindowgeometry --shell "$w")"
+    if ((WIDTH * HEIGHT > best)); then best=$((WIDTH * HEIGHT)) canvas="$w"; fi
+  done
+  echo "$canvas"
+}
+
 # Waits up to $1 seconds for the program to end and puts its exit status in $status.
 wait_exit() {
   local seconds="$1" i

@@ -10,13 +10,12 @@ seed_settings() {
   printf '[Recent%%20File%%20List]\nFile1=%s\n' "$seed" >"$INI"
 }
 
-# A missing file: the framework's error box (captioned "Vell"), then the program ends
-# with a failure status and no main window ever shown.
+# A missing file: the framework's error box (captioned "Vell", as the frame is at first),
+# then the program ends with a failure status and no main window ever shown.
 seed_settings
 start_vell "$WORK/files/missing.txt"
-box="$(wait_window '^Vell$')"
-xdotool search --all --onlyvisible --pid "$pid" --name ' - Kalmo$' >/dev/null 2>&1 &&
-  fail "a main window is shown for a missing file"
+box="$(wait_dialog '^Vell$')"
+[[ -z "$(other_windows)" ]] || fail "a window besides the box is shown for a missing file"
 keys_to "$box" Return
 wait_exit 5
 [[ "$status" != 0 ]] || fail "a missing file on the command line ended with status 0"
@@ -26,6 +25,13 @@ expect_eq "$(ini_value 'Recent%20File%20List' File1)" "$seed" "File1 after a fai
 seed_settings
 before="$(cat "$INI")"
 start_vell -Register
+# Watched until it ends: no window of it may show meanwhile.
+for _ in $(seq 1 250); do
+  kill -0 "$pid" 2>/dev/null || break
+  [[ -z "$(xdotool search --all --onlyvisible --pid "$pid" --name '' 2>/dev/null)" ]] ||
+    fail "-Register showed a window"
+  sleep 0.02
+done
 wait_exit 5
 expect_eq "$status" 0 "exit status of -Register"
 expect_eq "$(cat "$INI")" "$before" "settings after -Register"
@@ -33,7 +39,7 @@ expect_eq "$(cat "$INI")" "$before" "settings after -Register"
 # Unregister: the confirmation box, then the settings and their folder are gone.
 seed_settings
 start_vell -Unregister
-box="$(wait_window '^Vell$')"
+box="$(wait_dialog '^Vell$')"
 keys_to "$box" Return
 wait_exit 5
 expect_eq "$status" 0 "exit status of -Unregister"

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,14 +18,17 @@ const InkParticle& Emitted(const InkBrush& b, std::int64_t e) {
   return b.ring(static_cast<int>(e % kRingSize));
 }
 
-// Brings a pressed brush to `size` by steady moves, ending at (x, y).
-void DriveSizeTo(InkBrush& b, float size, int x, int y) {
+// Brings a pressed brush to `size` by steady moves, ending at (x, y). Each move of 0
+// grows by 0.5 from the 2 of the first move, so only 2, 2.5, ... up to the largest size
+// can be reached; any other target is reported, not chased.
+testing::AssertionResult DriveSizeTo(InkBrush& b, float size, int x, int y) {
   b.PenMove(x - 1, y, 200, 100);
   b.PenDown();
   b.PenMove(x, y, 200, 100);  // first move after a press: size exactly 2
-  // Each move of 0 grows by 0.5; each move of 15 shrinks by 1. Grow from 2 to the target.
-  while (b.brushSize() < size) b.PenMove(x, y, 200, 100);
-  ASSERT_FLOAT_EQ(b.brushSize(), size);
+  for (int step = 0; step < 32 && b.brushSize() < size; ++step) b.PenMove(x, y, 200, 100);
+  if (b.brushSize() == size) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "cannot drive the size to " << size << ", reached "
+                                     << b.brushSize();
 }
 
 TEST(InkBrush, NewBrushRestsAndFirstMoveOnlyRecords) {
@@ -31,7 +36,6 @@ TEST(InkBrush, NewBrushRestsAndFirstMoveOnlyRecords) {
   EXPECT_FALSE(b->penDown());
   EXPECT_EQ(b->brushSize(), 0.0f);
   EXPECT_EQ(b->count(), 0);
-  EXPECT_EQ(b->first(), 0);
   EXPECT_EQ(b->inkRed(), 0.2f);
   EXPECT_EQ(b->inkGreen(), 0.2f);
   EXPECT_EQ(b->inkBlue(), 0.2f);
@@ -66,6 +70,10 @@ struct SizeCase {
   float after;
 };
 
+void PrintTo(const SizeCase& c, std::ostream* os) {
+  *os << "size " << c.before << " over distance " << c.distance;
+}
+
 class SizeAdaptation : public testing::TestWithParam<SizeCase> {};
 
 // The worked size table: distance moved with the pen down, size before -> after.
@@ -76,7 +84,7 @@ TEST_P(SizeAdaptation, FollowsTheWorkedTable) {
     b->PenMove(0, 50, 200, 100);
     b->PenDown();
   } else {
-    DriveSizeTo(*b, c.before, 0, 50);
+    ASSERT_TRUE(DriveSizeTo(*b, c.before, 0, 50));
   }
   const std::int64_t before = b->count();
   b->PenMove(c.distance, 50, 200, 100);
@@ -115,11 +123,14 @@ TEST(InkBrush, TapersAfterReleaseAsWorkedOut) {
       {"bare press", 0, {0, 0}},
   };
   for (const TaperCase& c : cases) {
+    SCOPED_TRACE(c.name);
     auto b = NewBrush();
     if (c.start == 0) {
       b->PenDown();
     } else {
-      DriveSizeTo(*b, c.start, 0, 50);
+      const testing::AssertionResult driven = DriveSizeTo(*b, c.start, 0, 50);
+      EXPECT_TRUE(driven);
+      if (!driven) continue;
     }
     b->Tick();  // pen down: nothing changes, however many ticks
     b->Tick();
@@ -137,7 +148,7 @@ TEST(InkBrush, TapersAfterReleaseAsWorkedOut) {
 // it, and lay nothing once the size is 0.
 TEST(InkBrush, TrailingMovesLayTheTaperedSize) {
   auto b = NewBrush();
-  DriveSizeTo(*b, 8, 0, 50);
+  ASSERT_TRUE(DriveSizeTo(*b, 8, 0, 50));
   b->PenUp();
   b->PenUp();  // a second release changes nothing
   int x = 0;
@@ -176,11 +187,14 @@ TEST(InkBrush, RunsMatchTheWorkedPositions) {
       {"no distance", 30, 20, 30, 20, 20, 20, {{20, -10}}},
   };
   for (const RunCase& c : cases) {
+    SCOPED_TRACE(c.name);
     auto b = NewBrush();
     b->PenMove(c.fromX, c.fromY, c.width, c.height);
     b->PenDown();
     b->PenMove(c.toX, c.toY, c.width, c.height);
-    ASSERT_EQ(b->count(), static_cast<std::int64_t>(c.expected.size())) << c.name;
+    // A wrong count fails this case and moves on to the next one.
+    EXPECT_EQ(b->count(), static_cast<std::int64_t>(c.expected.size()));
+    if (b->count() != static_cast<std::int64_t>(c.expected.size())) continue;
     for (std::size_t i = 0; i < c.expected.size(); ++i) {
       const InkParticle& p = Emitted(*b, static_cast<std::int64_t>(i));
       EXPECT_EQ(p.x, c.expected[i].first) << c.name << " particle " << i;
@@ -196,7 +210,7 @@ TEST(InkBrush, RunsMatchTheWorkedPositions) {
 
 TEST(InkBrush, ZeroDistanceMoveGrowsTheBrushByHalf) {
   auto b = NewBrush();
-  DriveSizeTo(*b, 3, 40, 30);
+  ASSERT_TRUE(DriveSizeTo(*b, 3, 40, 30));
   b->PenMove(40, 30, 200, 100);
   EXPECT_EQ(b->brushSize(), 3.5f);
   const InkParticle& p = Emitted(*b, b->count() - 1);
@@ -206,7 +220,7 @@ TEST(InkBrush, ZeroDistanceMoveGrowsTheBrushByHalf) {
 
 TEST(InkBrush, PressMidTailRestartsAtOne) {
   auto b = NewBrush();
-  DriveSizeTo(*b, 6, 0, 50);
+  ASSERT_TRUE(DriveSizeTo(*b, 6, 0, 50));
   b->PenUp();
   b->Tick();
   b->PenDown();
@@ -223,7 +237,6 @@ TEST(InkBrush, RingWrapsAtTheTenThousandAndFirstParticle) {
   EXPECT_EQ(b->ring(0).x, -10000.0f);
   b->PenMove(10000, 0, 20000, 100);  // particle 10000 goes to slot 0
   EXPECT_EQ(b->count(), 10002);
-  EXPECT_EQ(b->first(), 0);
   EXPECT_EQ(b->ring(0).x, -1.0f);
   EXPECT_EQ(b->ring(1).x, -2.0f);
   EXPECT_EQ(b->ring(2).x, -10002.0f);

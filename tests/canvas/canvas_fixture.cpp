@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QOpenGLContext>
+#include <QPixmap>
+#include <QScreen>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <algorithm>
 
 CanvasFixture::CanvasFixture(int width, int height, CVellView* view)
     : view_(view ? view : new CVellView()) {
@@ -64,6 +68,47 @@ std::array<int, 3> CanvasFixture::PixelAt(int canvasX, int canvasY) {
   glReadPixels(canvasX + v.canvasWidth / 2, canvasY + v.canvasHeight / 2, 1, 1, GL_RGBA,
                GL_UNSIGNED_BYTE, rgba);
   return {rgba[0], rgba[1], rgba[2]};
+}
+
+bool CanvasFixture::ResizeClient(int width, int height) {
+  window_.resize(width, height);
+  QWindow* surface = view_->surface();
+  // The view hears of the new size from the window system's resize event, after the
+  // window itself has taken it.
+  const int canvasWidth = std::max(width, int{CVellView::kMinCanvasSize});
+  const int canvasHeight = std::max(height, int{CVellView::kMinCanvasSize});
+  return QTest::qWaitFor(
+      [&] {
+        return surface->size() == QSize(width, height) && view_->canvasWidth == canvasWidth &&
+               view_->canvasHeight == canvasHeight;
+      },
+      2000);
+}
+
+std::array<int, 3> CanvasFixture::SceneAtWindowPixel(int x, int y) {
+  CVellView& v = *view_;
+  EXPECT_TRUE(v.renderContext->makeCurrent(v.surface()));
+  v.DrawScene();
+  glFinish();
+  unsigned char rgba[4] = {};
+  glReadBuffer(GL_BACK);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  // GL counts rows from the bottom.
+  const int rows = qRound(v.surface()->height() * v.surface()->devicePixelRatio());
+  glReadPixels(x, rows - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  return {rgba[0], rgba[1], rgba[2]};
+}
+
+QImage CanvasFixture::PaintAndGrab() {
+  view_->PaintNow();
+  QTest::qWait(20);  // let the X server take the presented picture
+  QScreen* screen = QGuiApplication::primaryScreen();
+  return screen->grabWindow(view_->surface()->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+std::array<int, 3> RgbAt(const QImage& image, int x, int y) {
+  const QRgb pixel = image.pixel(x, y);
+  return {qRed(pixel), qGreen(pixel), qBlue(pixel)};
 }
 
 void ExpectRgbNear(std::array<int, 3> actual, std::array<int, 3> expected, int tolerance,

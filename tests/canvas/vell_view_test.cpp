@@ -7,10 +7,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
+#include <algorithm>
 #include <string>
 
 #include "bitmap/dib_error_reporter.h"
-#include "brush/ink_colours.h"
 #include "tests/canvas/canvas_fixture.h"
 
 namespace {
@@ -42,7 +42,7 @@ TEST(CanvasFrame, InkShowsAsPaperTimesOneMinusInk) {
     canvas.view().brush.SetInk(c.r, c.g, c.b);
     canvas.LayParticleAt(10, 5);
     for (int i = 1; i < c.stacked; ++i) canvas.view().OnMouseMove(MK_LBUTTON, QPoint(110, 45));
-    ASSERT_EQ(canvas.view().brush.count(), c.stacked) << c.what;
+    EXPECT_EQ(canvas.view().brush.count(), c.stacked) << c.what;
     ExpectRgbNear(canvas.PixelAt(10, 5), c.expected, 2, c.what);
     ExpectRgbNear(canvas.PixelAt(-50, -30), kPaper, 1, "away from the ink");
   }
@@ -107,6 +107,71 @@ TEST(CanvasView, ResizeSetsCanvasSizeViewportAndProjection) {
   }
 }
 
+// The window at sizes other than the usual: the scene is paper in every corner of the
+// window, and a real press and move inks the pixel under the pointer's canvas point.
+// The canvas is at least 10 x 10, so a smaller window shows only the bottom-left part
+// of it, and a client point maps to canvas (x - width / 2, height / 2 - y) of the
+// canvas size, not the window's. Sizes and points are in device-independent pixels;
+// the ctest entry CanvasWindow.OtherSizesAtScaleTwo runs this again with
+// QT_SCALE_FACTOR=2, where each of them covers 2 x 2 device pixels.
+TEST(CanvasWindow, OtherSizesArePaperToTheCornersAndInkUnderThePointer) {
+  const double scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+                           ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
+                           : 1.0;
+  // The device pixel at the middle of window pixel (x, y).
+  const auto device = [scale](int x, int y) {
+    return std::pair{int((x + 0.5) * scale), int((y + 0.5) * scale)};
+  };
+  const struct {
+    int width, height;
+    QPoint press;     // client point of the press
+    QPoint inkPixel;  // window pixel (from the top) that shows the ink; (-1, -1): none
+  } cases[] = {
+      {11, 7, {5, 5}, {5, 1}},
+      {641, 481, {600, 400}, {600, 400}},
+      {5, 300, {2, 150}, {2, 149}},
+      {1, 1, {0, 0}, {-1, -1}},  // canvas (-5, 5) lies outside the window's one pixel
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    CanvasFixture canvas(200, 100);
+    CVellView& view = canvas.view();
+    ASSERT_EQ(view.surface()->devicePixelRatio(), scale);
+    EXPECT_TRUE(canvas.ResizeClient(c.width, c.height));
+    EXPECT_EQ(view.canvasWidth, std::max(c.width, 10));
+    EXPECT_EQ(view.canvasHeight, std::max(c.height, 10));
+    if (view.surface()->size() != QSize(c.width, c.height)) continue;
+    const int right = int(c.width * scale) - 1, bottom = int(c.height * scale) - 1;
+    for (auto [x, y] : {std::pair{0, 0}, {right, 0}, {0, bottom}, {right, bottom}}) {
+      ExpectRgbNear(canvas.SceneAtWindowPixel(x, y), kPaper, 1,
+                    ("device corner " + std::to_string(x) + "," + std::to_string(y)).c_str());
+    }
+
+    // Pointer events go to the top-level window, which hands them to the canvas under
+    // the pointer, as the window system's do.
+    canvas.UseWhiteSprite();
+    view.brush.SetInk(1.0f, 1.0f, 1.0f);
+    QWidget* canvasWidget = view.widget();
+    QWindow* window = canvasWidget->window()->windowHandle();
+    const auto at = [&](QPoint p) { return canvasWidget->mapTo(canvasWidget->window(), p); };
+    const QPoint moved = c.press + QPoint(0, 1);
+    QTest::mouseMove(window, at(c.press));
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at(c.press));
+    QTest::mouseMove(window, at(moved));
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at(moved));
+    EXPECT_GE(view.brush.count(), 1);
+    if (view.brush.count() < 1) continue;
+    EXPECT_EQ(view.brush.ring(0).x, c.press.x() - view.canvasWidth / 2);
+    EXPECT_EQ(view.brush.ring(0).y, view.canvasHeight / 2 - c.press.y());
+    if (c.inkPixel.x() >= 0) {
+      const auto [x, y] = device(c.inkPixel.x(), c.inkPixel.y());
+      ExpectRgbNear(canvas.SceneAtWindowPixel(x, y), {0, 0, 0}, 2, "ink under the pointer");
+    } else {
+      ExpectRgbNear(canvas.SceneAtWindowPixel(0, 0), kPaper, 1, "the window's corner");
+    }
+  }
+}
+
 // Real window events reach the brush: client coordinates from the window system,
 // release anywhere ends the stroke, keys set the ink but a keypad digit and a system
 // key (Alt with a digit) do not.
@@ -160,51 +225,134 @@ TEST(CanvasView, WindowEventsDriveTheBrush) {
   }
 }
 
-TEST(CanvasView, ColourCommandsAreHandledByTheView) {
-  CanvasFixture canvas(200, 100);
-  CVellView& view = canvas.view();
-  for (const InkCommandColour& row : kInkCommandColours) {
-    view.brush.SetInk(0.5f, 0.5f, 0.5f);
-    EXPECT_TRUE(view.OnCmdMsg(row.commandId));
-    EXPECT_EQ(view.brush.inkRed(), row.red);
-    EXPECT_EQ(view.brush.inkGreen(), row.green);
-    EXPECT_EQ(view.brush.inkBlue(), row.blue);
+// Counts the repaint requests that reach a window.
+class UpdateRequestCounter : public QObject {
+ public:
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::UpdateRequest) ++count;
+    return false;
   }
-  EXPECT_FALSE(view.OnCmdMsg(57600)) << "other commands are not the view's";
-}
+};
 
-// A tick repaints only when the frame would differ from the one last drawn.
-TEST(CanvasView, TickSkipsAnUnchangedFrame) {
+// The 30 ms tick asks for a repaint only when the frame would differ from the one on
+// the screen, and never for a hidden window, which is painted when it is shown again.
+TEST(CanvasView, TickRequestsARepaintOnlyForANewFrameOfAShownWindow) {
   CanvasFixture canvas(200, 100);
   CVellView& view = canvas.view();
-  EXPECT_TRUE(view.HasTimer(CVellView::kTickTimerId));
-  view.DrawScene();
-  EXPECT_FALSE(view.FrameIsStale());
-  view.OnTimer(CVellView::kTickTimerId);
-  EXPECT_FALSE(view.FrameIsStale());
+  ASSERT_TRUE(view.HasTimer(CVellView::kTickTimerId));
+  UpdateRequestCounter requests;
+  view.surface()->installEventFilter(&requests);
+  view.PaintNow();
+  QTest::qWait(200);  // several ticks
+  EXPECT_EQ(requests.count, 0) << "unchanged frame";
+
   canvas.LayParticleAt(0, 0);
+  QTest::qWait(200);
+  EXPECT_EQ(requests.count, 1) << "one new particle";
+  EXPECT_FALSE(view.FrameIsStale());
+
+  canvas.window().hide();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !view.surface()->isExposed(); }, 2000));
+  requests.count = 0;
+  view.OnMouseMove(MK_LBUTTON, QPoint(120, 50));
+  QTest::qWait(200);
+  EXPECT_EQ(requests.count, 0) << "hidden window";
   EXPECT_TRUE(view.FrameIsStale());
-  view.DrawScene();
-  view.OnSize(0, 300, 100);
-  EXPECT_TRUE(view.FrameIsStale());
+
+  canvas.window().show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(view.surface()));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !view.FrameIsStale(); }, 1000))
+      << "shown again: the new frame is painted";
 }
 
-// A view whose surface cannot be set up lives on: no tick, no GL, the brush still works.
-class SurfacelessView : public CVellView {
+// The notice as the user sees it over the frame: each of the seven lines has its white
+// text cell at x = 0, y = 0, 30, ... 180; the six lines with text have black glyph
+// pixels in their cell, the first line (blanks) has none.
+void ExpectNotice(const QImage& shown) {
+  ASSERT_GE(shown.height(), 210);
+  for (int line = 0; line < 7; ++line) {
+    const int top = 30 * line;
+    SCOPED_TRACE("notice line at y = " + std::to_string(top));
+    ExpectRgbNear(RgbAt(shown, 0, top + 1), {255, 255, 255}, 0, "the cell's corner");
+    int glyphPixels = 0;
+    for (int y = top; y < top + 12; ++y) {
+      for (int x = 0; x < std::min(shown.width(), 300); ++x) {
+        const std::array<int, 3> p = RgbAt(shown, x, y);
+        glyphPixels += p[0] < 60 && p[1] < 60 && p[2] < 60;
+      }
+    }
+    if (line == 0) {
+      EXPECT_EQ(glyphPixels, 0);
+    } else {
+      EXPECT_GT(glyphPixels, 20) << "black glyph pixels";
+    }
+  }
+}
+
+// What the window shows after a real paint (the scene, the notice, the swap), read back
+// from the screen: the notice over paper, and a frame drawn after it still right, so
+// writing the notice leaves nothing behind that spoils the next frame.
+TEST(CanvasWindow, ShowsTheNoticeOverTheFrameAndTheNextFrameStillRight) {
+  CanvasFixture canvas(640, 240);
+  CVellView& view = canvas.view();
+  ASSERT_NE(view.renderContext, nullptr);
+  canvas.UseWhiteSprite();
+  const QImage first = canvas.PaintAndGrab();
+  ASSERT_EQ(first.size(), QSize(640, 240));
+  ExpectNotice(first);
+  ExpectRgbNear(RgbAt(first, 600, 230), kPaper, 1, "paper beyond the notice");
+
+  // Full ink at client (500, 200): canvas (180, -80).
+  view.brush.SetInk(1.0f, 1.0f, 1.0f);
+  canvas.LayParticleAt(180, -80);
+  const QImage second = canvas.PaintAndGrab();
+  ExpectNotice(second);
+  ExpectRgbNear(RgbAt(second, 500, 199), {0, 0, 0}, 2, "the new particle");
+  ExpectRgbNear(RgbAt(second, 600, 230), kPaper, 1, "paper beyond the notice");
+  ExpectRgbNear(RgbAt(second, 400, 120), kPaper, 1, "paper away from the ink");
+}
+
+// Views whose surface cannot be set up: the pixel format, or (as on a machine whose
+// driver refuses a context) the context after the window was made a GL window, which
+// then goes back to raster. Either way the view lives on without a tick and without
+// GL, the brush still works, and the window shows the notice on black.
+class NoPixelFormatView : public CVellView {
  public:
   bool SetupPixelFormat(QWindow*) override { return false; }
 };
+class NoContextView : public CVellView {
+ public:
+  bool CreateRenderContext(QWindow*) override { return false; }
+};
 
-TEST(CanvasView, LivesWithoutSurface) {
-  CanvasFixture canvas(200, 100, new SurfacelessView());
-  CVellView& view = canvas.view();
-  EXPECT_EQ(view.renderContext, nullptr);
-  EXPECT_FALSE(view.HasTimer(CVellView::kTickTimerId));
-  view.OnMouseMove(0, QPoint(10, 10));
-  view.OnLButtonDown(MK_LBUTTON, QPoint(10, 10));
-  view.OnMouseMove(MK_LBUTTON, QPoint(15, 10));
-  EXPECT_EQ(view.brush.count(), 6);
-  view.PaintNow();  // the notice is still written, through the raster backing store
+TEST(CanvasWindow, WithoutAGlSurfaceTheWindowShowsTheNoticeOnBlack) {
+  const struct {
+    const char* what;
+    CVellView* (*make)();
+  } cases[] = {
+      {"no pixel format", [] { return static_cast<CVellView*>(new NoPixelFormatView()); }},
+      {"no context", [] { return static_cast<CVellView*>(new NoContextView()); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CanvasFixture canvas(640, 240, c.make());
+    CVellView& view = canvas.view();
+    EXPECT_EQ(view.renderContext, nullptr);
+    EXPECT_EQ(view.surface()->surfaceType(), QSurface::RasterSurface);
+    EXPECT_FALSE(view.HasTimer(CVellView::kTickTimerId));
+    view.OnMouseMove(0, QPoint(10, 10));
+    view.OnLButtonDown(MK_LBUTTON, QPoint(10, 10));
+    view.OnMouseMove(MK_LBUTTON, QPoint(15, 10));
+    EXPECT_EQ(view.brush.count(), 6);
+    const QImage shown = canvas.PaintAndGrab();
+    EXPECT_EQ(shown.size(), QSize(640, 240));
+    if (shown.size() != QSize(640, 240)) continue;
+    ExpectNotice(shown);
+    ExpectRgbNear(RgbAt(shown, 600, 230), {0, 0, 0}, 0, "black beyond the notice");
+  }
 }
 
 TEST(CanvasView, DestroyReleasesTheContext) {
@@ -223,23 +371,41 @@ void CaptureDibError(const char* message) { capturedDibError = message; }
 // and the view falls back to its built-in sprite, so strokes still have soft ink.
 TEST(CanvasView, MissingSpriteFileIsReportedAndTheBuiltInSpriteUsed) {
   QTemporaryDir elsewhere;
-  const QString home = QDir::currentPath();
+  // The folder and the reporter go back however the test ends.
+  struct Restore {
+    QString home = QDir::currentPath();
+    DibErrorReporter previous = SetDibErrorReporter(&CaptureDibError);
+    ~Restore() {
+      SetDibErrorReporter(previous);
+      QDir::setCurrent(home);
+    }
+  } restore;
   ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
-  const DibErrorReporter previous = SetDibErrorReporter(&CaptureDibError);
   capturedDibError.clear();
   {
     CanvasFixture canvas(200, 100);
     EXPECT_EQ(capturedDibError, "Failed to open DIB file Data/Particle.bmp.\n");
-    EXPECT_NE(canvas.view().spriteTexture, 0u);
-    canvas.view().brush.SetInk(1, 1, 1);
+    CVellView& view = canvas.view();
+    EXPECT_NE(view.spriteTexture, 0u);
+    // Grow the brush to its largest size with ink that lays nothing, then lay one
+    // particle of full ink: a quad 16 pixels wide centred on canvas (0, 0).
+    view.brush.SetInk(0, 0, 0);
     canvas.LayParticleAt(0, 0);
-    for (int i = 0; i < 12; ++i) canvas.view().OnMouseMove(MK_LBUTTON, QPoint(100, 50));
-    const std::array<int, 3> centre = canvas.PixelAt(0, 0);
-    EXPECT_LT(centre[0], 60) << "the sprite's centre lays ink";
+    for (int i = 0; i < 12; ++i) view.OnMouseMove(MK_LBUTTON, QPoint(100, 50));
+    ASSERT_EQ(view.brush.brushSize(), 8.0f);
+    view.brush.SetInk(1, 1, 1);
+    view.OnMouseMove(MK_LBUTTON, QPoint(100, 50));
+    // Soft, not a square: full ink at the centre, paper in the quad's corners, and
+    // halfway to the rim strictly between the two.
+    ExpectRgbNear(canvas.PixelAt(0, 0), {0, 0, 0}, 40, "the sprite's centre");
+    for (auto [x, y] : {std::pair{-8, -8}, {7, -8}, {-8, 7}, {7, 7}}) {
+      ExpectRgbNear(canvas.PixelAt(x, y), kPaper, 2, "the quad's corner");
+    }
+    const std::array<int, 3> halfway = canvas.PixelAt(4, 0);
+    EXPECT_GT(halfway[0], 40) << "halfway to the rim";
+    EXPECT_LT(halfway[0], kPaper[0] - 40) << "halfway to the rim";
     ExpectRgbNear(canvas.PixelAt(20, 0), kPaper, 1, "beyond the sprite's rim");
   }
-  SetDibErrorReporter(previous);
-  QDir::setCurrent(home);
 }
 
 }  // namespace

@@ -124,15 +124,32 @@ TEST_F(CommandRouting, RecentFileItemsAreEnabledForOccupiedEntriesOnly) {
   EXPECT_TRUE(first->isEnabled());
 }
 
-TEST_F(CommandRouting, ColourCommandsReachTheViewAndEditCommandsNobody) {
+// The colour menu's commands, routed as the menu routes them, store exactly these inks
+// (a stored value v shows on paper as paper * (1 - v)).
+TEST_F(CommandRouting, ColourCommandsStoreTheirInkAndEditCommandsReachNobody) {
   ASSERT_TRUE(Start());
-  const float blueBefore = view()->brush.inkBlue();
-  const float redBefore = view()->brush.inkRed();
-  EXPECT_TRUE(Route(ID_COLOR_YELLOW));
-  EXPECT_TRUE(view()->brush.inkBlue() != blueBefore || view()->brush.inkRed() != redBefore);
+  const struct {
+    unsigned id;
+    float red, green, blue;
+  } colours[] = {
+      {32771, 1.0f, 0.0f, 0.0f},
+      {32772, 0.0f, 1.0f, 0.0f},
+      {32773, 1.0f, 1.0f, 0.0f},
+      {32774, 0.0f, 0.0f, 1.0f},
+  };
+  for (const auto& c : colours) {
+    SCOPED_TRACE(c.id);
+    view()->brush.SetInk(0.5f, 0.5f, 0.5f);
+    EXPECT_TRUE(Route(c.id));
+    EXPECT_EQ(view()->brush.inkRed(), c.red);
+    EXPECT_EQ(view()->brush.inkGreen(), c.green);
+    EXPECT_EQ(view()->brush.inkBlue(), c.blue);
+  }
+  view()->brush.SetInk(0.5f, 0.5f, 0.5f);
   for (unsigned id : {ID_EDIT_UNDO, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_NEXT_PANE}) {
     EXPECT_FALSE(Route(id)) << id;
   }
+  EXPECT_EQ(view()->brush.inkRed(), 0.5f);
   EXPECT_TRUE(prompts().messages.empty());
 }
 

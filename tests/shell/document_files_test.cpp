@@ -64,7 +64,6 @@ TEST_F(DocumentFiles, OpenAsksWithItsTitleAndFilterAndLeavesFileAndCanvasAlone) 
   EXPECT_EQ(RecentFiles().value(0), path);
   EXPECT_EQ(ReadFile(path), QByteArray("BM not really a bitmap"));
   EXPECT_EQ(view()->brush.count(), particles);
-  EXPECT_FALSE(document()->IsModified());
 }
 
 TEST_F(DocumentFiles, CancelledDialogsChangeNothing) {

@@ -197,6 +197,6 @@ void CSoakDriver::Finish() {
   const SoakVerdict verdict = JudgeSoak(figures_, SoakLimits{});
   std::fputs(verdict.text.c_str(), stdout);
   std::fflush(stdout);
-  exitStatus_ = verdict.memoryFlat && verdict.framesFlat ? 0 : 1;
+  exitStatus_ = SoakPassed(verdict) ? 0 : 1;
   QCoreApplication::exit(0);
 }

@@ -54,6 +54,9 @@ SoakVerdict JudgeSoak(const SoakFigures& f, const SoakLimits& limits) {
               double(f.digitKeys), double(f.keypadKeys), double(f.colourCommands), double(f.resizes));
   t += Format("particles laid: %.0f; frames painted during the stream: %.0f; run %.1f s\n",
               double(f.particlesLaid), double(f.paints), end);
+  // A run whose input never arrived (no particle, no frame) has measured an idle
+  // program: its flat figures prove nothing.
+  verdict.inputReached = f.EventsSent() > 0 && f.particlesLaid > 0 && f.paints > 0;
 
   // Memory: the median of the first quarter after the warm-up against the last
   // quarter's, so that the allocator's ups and downs between two samples do not count.
@@ -95,7 +98,8 @@ SoakVerdict JudgeSoak(const SoakFigures& f, const SoakLimits& limits) {
   t += Format("frame time during the stream, any size: median %.2f ms, p95 %.2f ms, max %.2f ms\n",
               Percentile(f.streamFrameMs, 50), Percentile(f.streamFrameMs, 95),
               Percentile(f.streamFrameMs, 100));
-  t += std::string("memory flat: ") + (verdict.memoryFlat ? "yes" : "NO") +
+  t += std::string("input reached the program: ") + (verdict.inputReached ? "yes" : "NO") +
+       "; memory flat: " + (verdict.memoryFlat ? "yes" : "NO") +
        "; frame time flat: " + (verdict.framesFlat ? "yes" : "NO") + "\n";
   return verdict;
 }

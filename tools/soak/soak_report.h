@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
-// What a soak run measured, and whether the program stayed healthy: memory flat after
-// the warm-up and frame times flat from the first part of the run to the last.
+// What a soak run measured, and whether the program stayed healthy: the input reached
+// it (it laid particles and painted frames), memory flat after the warm-up and frame
+// times flat from the first part of the run to the last.
 struct SoakSample {
   double seconds;  // since the start of the run
   double value;
@@ -37,12 +38,17 @@ struct SoakLimits {
 };
 
 struct SoakVerdict {
+  bool inputReached = false;  // particles were laid and frames painted
   bool memoryFlat = false;
   bool framesFlat = false;
   std::string text;  // the report, several lines
 };
 
 SoakVerdict JudgeSoak(const SoakFigures& figures, const SoakLimits& limits);
+// A run passes only when the input reached the program and both stayed flat.
+inline bool SoakPassed(const SoakVerdict& verdict) {
+  return verdict.inputReached && verdict.memoryFlat && verdict.framesFlat;
+}
 
 // Median and the p-th percentile (0..100) of a set of numbers; 0 for an empty set.
 double Percentile(std::vector<double> values, double p);
