@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <iterator>
 
 #include "canvas/notice.h"
 #include "framework/dc.h"
@@ -37,23 +36,9 @@ void NoticeTexture::WriteLines(QImage& image, const QFont& font, int heightLimit
   }
 }
 
-void NoticeTexture::WriteAhead(const QFont& font, double devicePixelRatio) {
-  if (ahead_.valid()) return;
-  const Key key{font, devicePixelRatio, static_cast<int>(std::size(kNoticeLines))};
-  ahead_ = std::async(std::launch::async, &NoticeTexture::Write, key);
-}
-
 void NoticeTexture::Prepare(const QFont& font, double devicePixelRatio, int surfaceHeight) {
   const Key key{font, devicePixelRatio, VisibleLines(devicePixelRatio, surfaceHeight)};
   if (key == key_) return;
-  if (ahead_.valid()) {
-    Image written = ahead_.get();
-    if (written.key == key) {
-      ++imagesTakenFromAhead_;
-      Upload(std::move(written));
-      return;
-    }
-  }
   Upload(Write(key));
 }
 

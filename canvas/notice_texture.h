@@ -4,7 +4,6 @@
 
 #include <QFont>
 #include <QImage>
-#include <future>
 #include <vector>
 
 // The notice over the top-left corner of a GL frame, drawn for almost nothing: the lines
@@ -20,10 +19,6 @@ class NoticeTexture {
   NoticeTexture(const NoticeTexture&) = delete;
   NoticeTexture& operator=(const NoticeTexture&) = delete;
 
-  // Starts writing the image of every line on another thread, so that the first frame
-  // finds it ready: writing it is most of the notice's cost, and the window is still
-  // being set up meanwhile. Needs no GL context.
-  void WriteAhead(const QFont& font, double devicePixelRatio);
   // Brings the texture up to date for `font` (in points, as the text is written), the
   // surface's device pixel ratio and its height in device pixels. The GL context that
   // draws the frames must be current.
@@ -37,8 +32,6 @@ class NoticeTexture {
 
   // How many images the texture has taken, for telling a needless rewrite apart.
   int imagesTaken() const { return imagesTaken_; }
-  // How many of those were written ahead.
-  int imagesTakenFromAhead() const { return imagesTakenFromAhead_; }
 
   // The notice as the raster view writes it, onto `image` (whose device pixel ratio
   // places the lines), the lines whose cell starts above `heightLimit` device pixels.
@@ -74,8 +67,5 @@ class NoticeTexture {
   int textureHeight_ = 0;
   std::vector<Span> spans_;
   Key key_;
-  // An image being written ahead; its destructor waits for the writing to end.
-  std::future<Image> ahead_;
   int imagesTaken_ = 0;
-  int imagesTakenFromAhead_ = 0;
 };

@@ -19,8 +19,6 @@ CVellView::~CVellView() { DestroyWindow(); }
 int CVellView::OnCreate(CREATESTRUCT* cs) {
   if (CView::OnCreate(cs) == -1) return -1;
   windowDC = surface();
-  // The notice's image is written while the window and its GL surface are set up.
-  notice_.WriteAhead(CDC::SystemFixedFont(), DevicePixelRatio());
   if (SetupPixelFormat(windowDC) && CreateRenderContext(windowDC)) {
     LoadSpriteTexture();
     SetTimer(kTickTimerId, kTickPeriodMs);

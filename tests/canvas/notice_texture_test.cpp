@@ -63,19 +63,16 @@ TEST(NoticeTexture, CopiesTheCellsOverTheSceneAsTheRasterViewWritesThem) {
   const struct {
     int width, height;
     double ratio;
-    bool writtenAhead;  // the image written on another thread before the first frame
   } cases[] = {
-      {420, 240, 1.0, false},  // every line
-      {420, 240, 1.0, true},
-      {200, 100, 1.0, false},  // narrower than the lines, four lines in view
-      {200, 100, 1.0, true},   // the image written ahead has too many lines
-      {640, 480, 2.0, false},  // a HiDPI screen
-      {500, 330, 1.5, true},   // a fractional scale: cells on fractional device pixels
+      {420, 240, 1.0},  // every line
+      {200, 100, 1.0},  // narrower than the lines, four lines in view
+      {640, 480, 2.0},  // a HiDPI screen
+      {500, 330, 1.5},  // a fractional scale: cells on fractional device pixels
   };
   const QFont font = CDC::SystemFixedFont();
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " at " +
-                 std::to_string(c.ratio) + (c.writtenAhead ? ", written ahead" : ""));
+                 std::to_string(c.ratio));
     CanvasFixture canvas(c.width, c.height);
     CVellView& view = canvas.view();
     MakeCurrent(view);
@@ -85,7 +82,6 @@ TEST(NoticeTexture, CopiesTheCellsOverTheSceneAsTheRasterViewWritesThem) {
     const QImage expected = RasterNoticeOver(ReadBackBuffer(c.width, c.height), c.ratio, font);
 
     NoticeTexture notice;
-    if (c.writtenAhead) notice.WriteAhead(font, c.ratio);
     notice.Prepare(font, c.ratio, c.height);
     EXPECT_EQ(notice.imagesTaken(), 1);
     view.DrawScene();
@@ -214,31 +210,6 @@ TEST(NoticeTexture, WritesTheImageAgainOnlyWhenFontRatioOrVisibleLinesChange) {
     EXPECT_EQ(notice.imagesTaken(), step.writes) << step.what;
   }
   notice.Release();
-}
-
-// The image written ahead is used when the first frame wants what it holds, and only then.
-TEST(NoticeTexture, TakesTheImageWrittenAheadOnlyWhenItFits) {
-  CanvasFixture canvas(200, 100);
-  MakeCurrent(canvas.view());
-  const QFont font = CDC::SystemFixedFont();
-  const struct {
-    const char* what;
-    double ratio;
-    int height;
-    int fromAhead;
-  } cases[] = {
-      {"every line in view at the same ratio", 1.0, 720, 1},
-      {"the last lines clipped", 1.0, 100, 0},
-      {"another ratio", 2.0, 720, 0},
-  };
-  for (const auto& c : cases) {
-    NoticeTexture notice;
-    notice.WriteAhead(font, 1.0);
-    notice.Prepare(font, c.ratio, c.height);
-    EXPECT_EQ(notice.imagesTakenFromAhead(), c.fromAhead) << c.what;
-    EXPECT_EQ(notice.imagesTaken(), 1) << c.what;
-    notice.Release();
-  }
 }
 
 // The view's own frame: the scene, then the notice over it at the window's top-left.
