@@ -39,16 +39,21 @@ bool LookThenReject(const std::function<void()>& ask, const std::function<void(Q
 class DialogPrompts : public testing::Test {
  protected:
   void SetUp() override {
-    home = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    // With no document and no folder used yet, a dialog starts in the user's Documents
+    // folder: a scratch home holds one.
+    savedHome = qgetenv("HOME");
+    qputenv("HOME", folder.path().toUtf8());
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Documents")));
+    documents = QDir(folder.filePath(QStringLiteral("Documents"))).canonicalPath();
     owner.resize(300, 200);
     owner.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
   }
-  void TearDown() override { QDir::setCurrent(home); }
+  void TearDown() override { qputenv("HOME", savedHome); }
 
   QTemporaryDir folder;
-  QString home;
+  QByteArray savedHome;
+  QString documents;
   QWidget owner;
   CDialogPrompts prompts;
 };
@@ -66,7 +71,7 @@ TEST_F(DialogPrompts, OpenDialogAsksForOneExistingFileOfAnyName) {
         EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
         EXPECT_EQ(dialog->nameFilters(), QStringList{QStringLiteral("所有文件(*.*) (*)")});
         EXPECT_TRUE(dialog->testOption(QFileDialog::HideNameFilterDetails));
-        EXPECT_EQ(QDir(dialog->directory()).canonicalPath(), QDir(folder.path()).canonicalPath());
+        EXPECT_EQ(QDir(dialog->directory()).canonicalPath(), documents);
       });
   EXPECT_TRUE(opened);
   EXPECT_EQ(answer, QString()) << "a rejected dialog gives no file";
@@ -89,7 +94,7 @@ TEST_F(DialogPrompts, SaveDialogProposesTheNameAndAsksBeforeReplacing) {
         EXPECT_FALSE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
         EXPECT_EQ(dialog->nameFilters(), QStringList{QStringLiteral("所有文件(*.*) (*)")});
         EXPECT_TRUE(dialog->testOption(QFileDialog::HideNameFilterDetails));
-        EXPECT_EQ(QDir(dialog->directory()).canonicalPath(), QDir(folder.path()).canonicalPath());
+        EXPECT_EQ(QDir(dialog->directory()).canonicalPath(), documents);
         ASSERT_EQ(dialog->selectedFiles().size(), 1);
         EXPECT_EQ(QFileInfo(dialog->selectedFiles()[0]).fileName(), QStringLiteral("标题"));
       });
