@@ -1,0 +1,177 @@
+#include "decode_summary.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+struct BlockKind {
+  const char* name;
+  const char* heading;
+};
+
+constexpr BlockKind kBlockKinds[] = {
+    {"reused", "Steady: output blocks reused, already faulted in (the decoding work alone)"},
+    {"fresh", "Cold: a fresh output block each time (first-touch page faults included)"},
+};
+
+std::string Format(const char* format, double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, format, value);
+  return text;
+}
+
+// "12.3 [11.9-13.0]", or "n/a" when nothing was measured.
+std::string Cell(const Spread& spread, const char* format) {
+  if (!spread.measured()) return "n/a";
+  return Format(format, spread.median) + " [" + Format(format, spread.low) + "-" +
+         Format(format, spread.high) + "]";
+}
+
+// "24bpp 4096x4096" -> "24bpp"; "32bpp bitfields 2048x2048" -> "32bpp bitfields".
+std::string ShortLabel(const std::string& label) {
+  const auto lastSpace = label.rfind(' ');
+  return lastSpace == std::string::npos ? label : label.substr(0, lastSpace);
+}
+
+struct RatioRange {
+  double low = 1e300, high = -1;
+  std::vector<std::string> notRead;
+
+  void Take(const Spread& ratio) {
+    low = std::min(low, ratio.median);
+    high = std::max(high, ratio.median);
+  }
+  bool measured() const { return high > 0; }
+  std::string Text(const char* format) const {
+    return measured() ? Format(format, low) + "-" + Format(format, high) : "n/a";
+  }
+};
+
+bool PeerRan(const std::vector<BenchFile>& files, const CRunTable& table, const std::string& peer) {
+  for (const BenchFile& file : files)
+    for (const BlockKind& kind : kBlockKinds)
+      if (table.Milliseconds(DecodeBenchmarkName(file, kind.name, peer)).measured()) return true;
+  return false;
+}
+
+void PrintVerdicts(const std::vector<BenchFile>& files, const CRunTable& table,
+                   const BlockKind& kind) {
+  for (const std::string& peer : PeerNames()) {
+    if (peer == "vell" || !PeerRan(files, table, peer)) continue;
+    const bool isFloor = peer == "floor";
+    std::string faster, slower, unsure;
+    for (const BenchFile& file : files) {
+      const std::string vell = DecodeBenchmarkName(file, kind.name, "vell");
+      const std::string other = DecodeBenchmarkName(file, kind.name, peer);
+      const Spread ratio = table.PairedRatio(other, vell);  // > 1: vell is faster
+      const std::string label = " " + ShortLabel(file.label);
+      if (!ratio.measured()) continue;
+      if (ratio.median > 1 && ratio.low > 1) faster += label;
+      else if (ratio.median <= 1 && ratio.high <= 1) slower += label;
+      else unsure += label;
+    }
+    if (isFloor) {
+      std::printf("  floor at or under vell in every pair:%s%s\n", slower.empty() ? "" : slower.c_str(),
+                  slower.empty() ? " every file" : "");
+      if (!faster.empty() || !unsure.empty())
+        std::printf("  floor NOT under vell in every pair:%s%s\n", faster.c_str(), unsure.c_str());
+      continue;
+    }
+    std::printf("  vell faster than %s in every pair:%s\n", peer.c_str(),
+                faster.empty() ? " none" : faster.c_str());
+    if (!unsure.empty()) std::printf("  within the spread (median and range disagree):%s\n", unsure.c_str());
+    if (!slower.empty()) std::printf("  vell slower than %s in every pair:%s\n", peer.c_str(), slower.c_str());
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> PeerNames() {
+  return {"vell",
+#ifdef VELL_BENCH_QT
+          "qt",
+#endif
+          "stb", "floor"};
+}
+
+std::string DecodeBenchmarkName(const BenchFile& file, const std::string& blocks,
+                                const std::string& peer) {
+  return file.label + "/" + blocks + "/" + peer;
+}
+
+void PrintDecodeSummary(const std::vector<BenchFile>& files, const CRunTable& table, int rounds) {
+  std::printf("\nCPU time per picture in ms (all threads of the process), median [lowest-highest] "
+              "over %d rounds;\nratios paired round by round (both decodes run back to back), "
+              "median [lowest-highest] of the pairs' ratios\n", rounds);
+  for (const BlockKind& kind : kBlockKinds) {
+    std::printf("\n%s\n", kind.heading);
+    std::printf("  %-26s %-20s %6s", "file", "vell ms", "MB/s");
+    for (const std::string& peer : PeerNames())
+      if (peer != "vell") std::printf(" %-20s", (peer + " ms").c_str());
+    for (const std::string& peer : PeerNames())
+      if (peer != "vell" && peer != "floor") std::printf(" %-20s", (peer + "/vell").c_str());
+    std::printf(" %-20s %s\n", "vell/floor", "faults/picture (vell)");
+    for (const BenchFile& file : files) {
+      const Spread vell = table.Milliseconds(DecodeBenchmarkName(file, kind.name, "vell"));
+      const double megabytesPerSecond = vell.measured() ? file.outputBytes / 1e3 / vell.median : -1;
+      std::printf("  %-26s %-20s %6s", file.label.c_str(), Cell(vell, "%.1f").c_str(),
+                  megabytesPerSecond > 0 ? Format("%.0f", megabytesPerSecond).c_str() : "n/a");
+      for (const std::string& peer : PeerNames())
+        if (peer != "vell")
+          std::printf(" %-20s",
+                      Cell(table.Milliseconds(DecodeBenchmarkName(file, kind.name, peer)), "%.1f").c_str());
+      const std::string vellName = DecodeBenchmarkName(file, kind.name, "vell");
+      for (const std::string& peer : PeerNames())
+        if (peer != "vell" && peer != "floor")
+          std::printf(" %-20s",
+                      Cell(table.PairedRatio(DecodeBenchmarkName(file, kind.name, peer), vellName), "%.2f").c_str());
+      std::printf(" %-20s %.0f\n",
+                  Cell(table.PairedRatio(vellName, DecodeBenchmarkName(file, kind.name, "floor")), "%.2f").c_str(),
+                  table.Counter(vellName, "faults").median);
+    }
+    PrintVerdicts(files, table, kind);
+  }
+  std::printf("\nfloor: the file mapped as the reader maps it, one pass copying it into a malloc'd "
+              "output block of the picture's size; n/a: the peer cannot read the file or was not "
+              "built\n");
+}
+
+std::string DecodeMarkdownRow(const std::vector<BenchFile>& files, const CRunTable& table,
+                              int rounds) {
+  std::string result;
+  for (const BlockKind& kind : kBlockKinds) {
+    const bool steady = std::string(kind.name) == "reused";
+    result += steady ? "steady (output blocks reused): " : "cold (a fresh output block, page faults included): ";
+    std::string times;
+    RatioRange floor;
+    for (const BenchFile& file : files) {
+      const std::string vell = DecodeBenchmarkName(file, kind.name, "vell");
+      const Spread ms = table.Milliseconds(vell);
+      if (!ms.measured()) continue;
+      if (!times.empty()) times += ", ";
+      times += ShortLabel(file.label) + " " + Format(ms.median < 10 ? "%.1f" : "%.0f", ms.median) + " ms";
+      if (steady) times += " (" + Format("%.0f", file.outputBytes / 1e3 / ms.median) + " MB/s)";
+      floor.Take(table.PairedRatio(vell, DecodeBenchmarkName(file, kind.name, "floor")));
+    }
+    result += times;
+    for (const std::string& peer : PeerNames()) {
+      if (peer == "vell" || peer == "floor" || !PeerRan(files, table, peer)) continue;
+      RatioRange range;
+      for (const BenchFile& file : files) {
+        const Spread ratio = table.PairedRatio(DecodeBenchmarkName(file, kind.name, peer),
+                                               DecodeBenchmarkName(file, kind.name, "vell"));
+        if (ratio.measured()) range.Take(ratio);
+        else range.notRead.push_back(ShortLabel(file.label));
+      }
+      result += "; " + std::string(peer == "qt" ? "Qt (QImage, load then RGB888)" : "stb_image") +
+                " takes " + range.Text("%.2f") + " times as long";
+      for (const std::string& label : range.notRead) result += " (cannot read " + label + ")";
+    }
+    result += "; " + floor.Text("%.2f") + " times the floor's time. ";
+  }
+  result += "CPU time, medians of " + std::to_string(rounds) + " rounds, ratios paired round by round";
+  return "| bitmap reader (`bench/bitmap`) | decoding 4096 x 4096 BMP files (2048 x 2048 for "
+         "32-bit bitfields) into RGB, against Qt, stb_image and a floor (the file mapped as the "
+         "reader maps it, copied once into an output block) | " + result + " |";
+}
