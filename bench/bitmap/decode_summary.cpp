@@ -65,7 +65,8 @@ void PrintVerdicts(const std::vector<BenchFile>& files, const CRunTable& table,
       const std::string vell = DecodeBenchmarkName(file, kind.name, "vell");
       const std::string other = DecodeBenchmarkName(file, kind.name, peer);
       const Spread ratio = table.PairedRatio(other, vell);  // > 1: vell is faster
-      const std::string label = " " + ShortLabel(file.label);
+      std::string label = " ";  // (not " " + ...: GCC 12 warns wrongly about that)
+      label += ShortLabel(file.label);
       if (!ratio.measured()) continue;
       if (ratio.median > 1 && ratio.low > 1) faster += label;
       else if (ratio.median <= 1 && ratio.high <= 1) slower += label;
