@@ -83,22 +83,37 @@ Spread CRunTable::Counter(const std::string& name, const std::string& counter) c
   return SpreadOf(values);
 }
 
-Spread CRunTable::PairedRatio(const std::string& numerator, const std::string& denominator) const {
+template <typename Figure>
+std::vector<double> CRunTable::PairedRatios(const std::string& numerator,
+                                            const std::string& denominator, Figure figure) const {
   const Repetitions* top = Find(numerator);
   const Repetitions* bottom = Find(denominator);
   std::vector<double> ratios;
-  if (top != nullptr && bottom != nullptr) {
-    for (const auto& [index, figures] : *top) {
-      const auto pair = bottom->find(index);
-      if (pair != bottom->end() && pair->second.milliseconds > 0)
-        ratios.push_back(figures.milliseconds / pair->second.milliseconds);
-    }
+  if (top == nullptr || bottom == nullptr) return ratios;
+  for (const auto& [index, figures] : *top) {
+    const auto pair = bottom->find(index);
+    if (pair == bottom->end()) continue;
+    const double a = figure(figures), b = figure(pair->second);
+    if (a >= 0 && b > 0) ratios.push_back(a / b);
   }
-  if (ratios.empty()) {
+  return ratios;
+}
+
+Spread CRunTable::PairedRatio(const std::string& numerator, const std::string& denominator) const {
+  std::vector<double> ratios = PairedRatios(
+      numerator, denominator, [](const Repetition& figures) { return figures.milliseconds; });
+  if (ratios.empty() && Find(numerator) == nullptr && Find(denominator) == nullptr) {
     // Aggregates only: the ratio of the medians is all there is.
     const Spread a = Milliseconds(numerator), b = Milliseconds(denominator);
-    if (a.measured() && b.measured() && b.median > 0 && top == nullptr && bottom == nullptr)
-      ratios.push_back(a.median / b.median);
+    if (a.measured() && b.measured() && b.median > 0) ratios.push_back(a.median / b.median);
   }
   return SpreadOf(ratios);
+}
+
+Spread CRunTable::PairedCounterRatio(const std::string& numerator, const std::string& denominator,
+                                     const std::string& counter) const {
+  return SpreadOf(PairedRatios(numerator, denominator, [&](const Repetition& figures) {
+    const auto found = figures.counters.find(counter);
+    return found == figures.counters.end() ? -1.0 : found->second;
+  }));
 }

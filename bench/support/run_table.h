@@ -45,6 +45,9 @@ class CRunTable {
   // time(numerator) / time(denominator), one ratio per repetition both ran in the same
   // round under the same repetition index; median and range of those ratios.
   Spread PairedRatio(const std::string& numerator, const std::string& denominator) const;
+  // The same for a user counter: counter(numerator) / counter(denominator), paired.
+  Spread PairedCounterRatio(const std::string& numerator, const std::string& denominator,
+                            const std::string& counter) const;
 
  private:
   struct Repetition {
@@ -59,6 +62,10 @@ class CRunTable {
   std::map<std::string, Repetition> medianAggregates_;
 
   const Repetitions* Find(const std::string& name) const;
+  // Ratios of `figure` over the repetitions both benchmarks ran under one (round, index).
+  template <typename Figure>
+  std::vector<double> PairedRatios(const std::string& numerator, const std::string& denominator,
+                                   Figure figure) const;
   double MillisecondsOf(const benchmark::BenchmarkReporter::Run& run) const;
 };
 

@@ -106,6 +106,26 @@ TEST(RunTable, CountersComeFromTheRepetitions) {
   EXPECT_FALSE(table.Counter("moves", "bytes_per_second").measured());
 }
 
+TEST(RunTable, CounterRatiosPairRepetitionsToo) {
+  CRunTable table(CRunTable::Clock::kCpu);
+  std::vector<BenchRun> floor = {Repetition("floor", 1, 0), Repetition("floor", 1, 1),
+                                 Repetition("floor", 1, 2)};
+  std::vector<BenchRun> moves = {Repetition("moves", 1, 0), Repetition("moves", 1, 1),
+                                 Repetition("moves", 1, 2)};
+  const double floorRates[] = {900, 600, 300}, moveRates[] = {300, 600, 200};
+  for (int i = 0; i < 3; ++i) {
+    floor[i].counters["items_per_second"] = floorRates[i];
+    moves[i].counters["items_per_second"] = moveRates[i];
+  }
+  table.Add(floor);
+  table.Add(moves);
+  const Spread ratio = table.PairedCounterRatio("floor", "moves", "items_per_second");
+  EXPECT_DOUBLE_EQ(ratio.median, 1.5);  // pairs 3, 1, 1.5; the medians' ratio is 600/300
+  EXPECT_DOUBLE_EQ(ratio.low, 1.0);
+  EXPECT_DOUBLE_EQ(ratio.high, 3.0);
+  EXPECT_FALSE(table.PairedCounterRatio("floor", "moves", "bytes_per_second").measured());
+}
+
 TEST(RunTable, SpreadOfAnEvenCountIsTheMeanOfTheMiddlePair) {
   const Spread spread = SpreadOf({4, 1, 3, 2});
   EXPECT_DOUBLE_EQ(spread.median, 2.5);
