@@ -1,7 +1,6 @@
 #include "canvas/vell_view.h"
 
 #include <QOpenGLContext>
-#include <QOpenGLPaintDevice>
 #include <QSurfaceFormat>
 #include <QWindow>
 
@@ -70,7 +69,7 @@ void CVellView::OnDestroy() {
   CView::OnDestroy();
   if (renderContext) {
     MakeCurrent();
-    paintDevice_.reset();  // holds GL resources of the context
+    notice_.Release();
     renderContext->doneCurrent();
     delete renderContext;
     renderContext = nullptr;
@@ -129,14 +128,7 @@ void CVellView::OnColourGreen() { brush.ApplyInkCommand(kInkCommandGreen); }
 void CVellView::OnColourYellow() { brush.ApplyInkCommand(kInkCommandYellow); }
 void CVellView::OnColourBlue() { brush.ApplyInkCommand(kInkCommandBlue); }
 
-QPaintDevice* CVellView::PaintDevice() {
-  if (!MakeCurrent()) return nullptr;
-  const QSize size = windowDC->size() * windowDC->devicePixelRatio();
-  if (!paintDevice_) paintDevice_ = std::make_unique<QOpenGLPaintDevice>(size);
-  paintDevice_->setSize(size);
-  paintDevice_->setDevicePixelRatio(windowDC->devicePixelRatio());
-  return paintDevice_.get();
-}
+bool CVellView::DrawsOwnFrames() { return MakeCurrent(); }
 
 void CVellView::PresentFrame() {
   if (renderContext) renderContext->swapBuffers(windowDC);

@@ -135,10 +135,9 @@ void CView::SetTimer(unsigned id, int periodMs) {
 
 void CView::PaintNow() {
   if (!surface_ || !surface_->isExposed()) return;
-  if (QPaintDevice* device = PaintDevice()) {
-    CDC dc(device);
+  if (DrawsOwnFrames()) {
+    CDC dc(nullptr);
     OnDraw(&dc);
-    dc.End();  // the text must be in the frame before it is shown
     PresentFrame();
     return;
   }
@@ -163,7 +162,7 @@ void CView::DeliverKeyPress(QKeyEvent* event) {
   OnKeyDown(VirtualKeyCode(*event), 1, 0);
 }
 
-QPaintDevice* CView::PaintDevice() { return nullptr; }
+bool CView::DrawsOwnFrames() { return false; }
 void CView::PresentFrame() {}
 void CView::OnInitialUpdate() { Invalidate(); }
 bool CView::PreCreateWindow(CREATESTRUCT&) { return true; }

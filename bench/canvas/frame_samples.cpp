@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <map>
 
+#include "bench/canvas/frame_timing.h"
+
 namespace {
 
 std::map<std::string, std::vector<double>>& Samples() {
@@ -69,13 +71,14 @@ double MedianFrameMs(const std::string& benchmark) {
 }
 
 void PrintFrameSummary() {
-  std::printf("\nFrame times over all repetitions, 1280x720 (ms)\n");
+  const std::string size = BenchSizeText();
+  std::printf("\nFrame times over all repetitions, %s (ms)\n", size.c_str());
   std::printf("  %-24s %8s %8s %8s %7s\n", "", "median", "10%", "90%", "frames");
   for (const auto& [name, frames] : Samples()) {
     std::printf("  %-24s %8.2f %8.2f %8.2f %7zu\n", name.c_str(), MedianOf(frames),
                 Percentile(frames, 0.1), Percentile(frames, 0.9), frames.size());
   }
-  std::printf("Ratios of medians\n");
+  std::printf("Ratios of medians, %s\n", size.c_str());
   for (const Ratio& ratio : kRatios) {
     const double top = MedianFrameMs(ratio.numerator);
     const double bottom = MedianFrameMs(ratio.denominator);
@@ -91,7 +94,8 @@ void PrintFrameSummary() {
     std::printf("\n");
   }
   if (PairRatios().empty()) return;
-  std::printf("Paired ratios (frames drawn back to back, median of the pairs' ratios)\n");
+  std::printf("Paired ratios, %s (frames drawn back to back, median of the pairs' ratios)\n",
+              size.c_str());
   for (const auto& [comparison, ratios] : PairRatios()) {
     std::printf("  %-40s %6.3f  (10%% %.3f, 90%% %.3f, %zu pairs)\n", comparison.c_str(),
                 MedianOf(ratios), Percentile(ratios, 0.1), Percentile(ratios, 0.9), ratios.size());

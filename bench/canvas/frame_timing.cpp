@@ -12,6 +12,8 @@
 namespace {
 
 CBenchWindow* benchWindow = nullptr;
+int benchWidth = kDefaultBenchWidth;
+int benchHeight = kDefaultBenchHeight;
 
 // Short repetitions (their number is a command-line default, see the main), run
 // interleaved in random order: every benchmark then sees the same mix of machine load,
@@ -20,6 +22,16 @@ constexpr int kFramesPerRepetition = 4;
 constexpr int kWarmUpFrames = 1;
 
 }  // namespace
+
+void SetBenchSize(int width, int height) {
+  benchWidth = width;
+  benchHeight = height;
+}
+int BenchWidth() { return benchWidth; }
+int BenchHeight() { return benchHeight; }
+std::string BenchSizeText() {
+  return std::to_string(benchWidth) + "x" + std::to_string(benchHeight);
+}
 
 void SetBenchWindow(CBenchWindow* window) { benchWindow = window; }
 CBenchWindow* BenchWindow() { return benchWindow; }

@@ -4,12 +4,18 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 class CBenchWindow;
 
-// The canvas size every frame benchmark draws at.
-inline constexpr int kBenchWidth = 1280;
-inline constexpr int kBenchHeight = 720;
+// The canvas size every frame benchmark draws at: 1280x720 unless --size says otherwise.
+inline constexpr int kDefaultBenchWidth = 1280;
+inline constexpr int kDefaultBenchHeight = 720;
+void SetBenchSize(int width, int height);
+int BenchWidth();
+int BenchHeight();
+// "WxH", for the headings.
+std::string BenchSizeText();
 // Far past one ring, so the drawn range wraps around the ring as in a long session.
 inline constexpr std::int64_t kFullRingEmitted = 25'000;
 
