@@ -55,34 +55,37 @@ bool PeerRan(const std::vector<BenchFile>& files, const CRunTable& table, const 
   return false;
 }
 
+// Per peer, the files on which vell is faster in every pair of a round, faster by the
+// median of the pairs only, or slower by it; for the floor, where it stays under vell.
 void PrintVerdicts(const std::vector<BenchFile>& files, const CRunTable& table,
                    const BlockKind& kind) {
   for (const std::string& peer : PeerNames()) {
     if (peer == "vell" || !PeerRan(files, table, peer)) continue;
-    const bool isFloor = peer == "floor";
-    std::string faster, slower, unsure;
+    std::string everyPair, medianOnly, slower;
     for (const BenchFile& file : files) {
-      const std::string vell = DecodeBenchmarkName(file, kind.name, "vell");
-      const std::string other = DecodeBenchmarkName(file, kind.name, peer);
-      const Spread ratio = table.PairedRatio(other, vell);  // > 1: vell is faster
+      const Spread ratio = table.PairedRatio(DecodeBenchmarkName(file, kind.name, peer),
+                                             DecodeBenchmarkName(file, kind.name, "vell"));
+      if (!ratio.measured()) continue;
       std::string label = " ";  // (not " " + ...: GCC 12 warns wrongly about that)
       label += ShortLabel(file.label);
-      if (!ratio.measured()) continue;
-      if (ratio.median > 1 && ratio.low > 1) faster += label;
-      else if (ratio.median <= 1 && ratio.high <= 1) slower += label;
-      else unsure += label;
+      // peer / vell > 1: vell is faster; for the floor, under 1 is as it should be.
+      const bool floor = peer == "floor";
+      const double low = floor ? 1 / ratio.high : ratio.low;
+      const double median = floor ? 1 / ratio.median : ratio.median;
+      (low > 1 ? everyPair : median > 1 ? medianOnly : slower) += label;
     }
-    if (isFloor) {
-      std::printf("  floor at or under vell in every pair:%s%s\n", slower.empty() ? "" : slower.c_str(),
-                  slower.empty() ? " every file" : "");
-      if (!faster.empty() || !unsure.empty())
-        std::printf("  floor NOT under vell in every pair:%s%s\n", faster.c_str(), unsure.c_str());
-      continue;
+    const auto line = [](const std::string& what, const std::string& labels) {
+      if (!labels.empty()) std::printf("  %-40s%s\n", what.c_str(), labels.c_str());
+    };
+    if (peer == "floor") {
+      line("floor under vell in every pair:", everyPair);
+      line("floor under vell by the median only:", medianOnly);
+      line("FLOOR NOT UNDER VELL:", slower);
+    } else {
+      line("vell faster than " + peer + " in every pair:", everyPair);
+      line("vell faster than " + peer + " by the median only:", medianOnly);
+      line("vell NOT FASTER than " + peer + ":", slower);
     }
-    std::printf("  vell faster than %s in every pair:%s\n", peer.c_str(),
-                faster.empty() ? " none" : faster.c_str());
-    if (!unsure.empty()) std::printf("  within the spread (median and range disagree):%s\n", unsure.c_str());
-    if (!slower.empty()) std::printf("  vell slower than %s in every pair:%s\n", peer.c_str(), slower.c_str());
   }
 }
 
