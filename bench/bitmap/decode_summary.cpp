@@ -48,41 +48,48 @@ struct RatioRange {
   }
 };
 
+Spread TimeOf(const CRunTable& table, const BenchFile& file, const BlockKind& kind,
+              const std::string& peer) {
+  return table.Counter(DecodeBenchmarkName(file, kind.name), peer + " ms");
+}
+
+Spread RatioOf(const CRunTable& table, const BenchFile& file, const BlockKind& kind,
+               const std::string& peer) {
+  return table.Counter(DecodeBenchmarkName(file, kind.name), DecodeRatioName(peer));
+}
+
 bool PeerRan(const std::vector<BenchFile>& files, const CRunTable& table, const std::string& peer) {
   for (const BenchFile& file : files)
     for (const BlockKind& kind : kBlockKinds)
-      if (table.Milliseconds(DecodeBenchmarkName(file, kind.name, peer)).measured()) return true;
+      if (TimeOf(table, file, kind, peer).measured()) return true;
   return false;
 }
 
-// Per peer, the files on which vell is faster in every pair of a round, faster by the
-// median of the pairs only, or slower by it; for the floor, where it stays under vell.
+// Per peer, the files on which vell is faster in every round (each round's median of
+// the paired decodes), faster by the median over the rounds only, or slower by it; for
+// the floor, where it stays under vell.
 void PrintVerdicts(const std::vector<BenchFile>& files, const CRunTable& table,
                    const BlockKind& kind) {
   for (const std::string& peer : PeerNames()) {
     if (peer == "vell" || !PeerRan(files, table, peer)) continue;
-    std::string everyPair, medianOnly, slower;
+    std::string everyRound, medianOnly, slower;
     for (const BenchFile& file : files) {
-      const Spread ratio = table.PairedRatio(DecodeBenchmarkName(file, kind.name, peer),
-                                             DecodeBenchmarkName(file, kind.name, "vell"));
+      const Spread ratio = RatioOf(table, file, kind, peer);
       if (!ratio.measured()) continue;
       std::string label = " ";  // (not " " + ...: GCC 12 warns wrongly about that)
       label += ShortLabel(file.label);
-      // peer / vell > 1: vell is faster; for the floor, under 1 is as it should be.
-      const bool floor = peer == "floor";
-      const double low = floor ? 1 / ratio.high : ratio.low;
-      const double median = floor ? 1 / ratio.median : ratio.median;
-      (low > 1 ? everyPair : median > 1 ? medianOnly : slower) += label;
+      // peer / vell > 1: vell is faster; vell / floor > 1: the floor is under vell.
+      (ratio.low > 1 ? everyRound : ratio.median > 1 ? medianOnly : slower) += label;
     }
     const auto line = [](const std::string& what, const std::string& labels) {
       if (!labels.empty()) std::printf("  %-40s%s\n", what.c_str(), labels.c_str());
     };
     if (peer == "floor") {
-      line("floor under vell in every pair:", everyPair);
+      line("floor under vell in every round:", everyRound);
       line("floor under vell by the median only:", medianOnly);
       line("FLOOR NOT UNDER VELL:", slower);
     } else {
-      line("vell faster than " + peer + " in every pair:", everyPair);
+      line("vell faster than " + peer + " in every round:", everyRound);
       line("vell faster than " + peer + " by the median only:", medianOnly);
       line("vell NOT FASTER than " + peer + ":", slower);
     }
@@ -99,46 +106,43 @@ std::vector<std::string> PeerNames() {
           "stb", "floor"};
 }
 
-std::string DecodeBenchmarkName(const BenchFile& file, const std::string& blocks,
-                                const std::string& peer) {
-  return file.label + "/" + blocks + "/" + peer;
+std::string DecodeBenchmarkName(const BenchFile& file, const std::string& blocks) {
+  return file.label + "/" + blocks;
+}
+
+std::string DecodeRatioName(const std::string& peer) {
+  return peer == "floor" ? "vell/floor" : peer + "/vell";
 }
 
 void PrintDecodeSummary(const std::vector<BenchFile>& files, const CRunTable& table, int rounds) {
-  std::printf("\nCPU time per picture in ms (all threads of the process), median [lowest-highest] "
-              "over %d rounds;\nratios paired round by round (both decodes run back to back), "
-              "median [lowest-highest] of the pairs' ratios\n", rounds);
+  std::printf("\nCPU ms a decode (all threads of the process), median [lowest-highest] over %d "
+              "rounds;\nratios: each round's median of decodes run back to back, their median "
+              "[lowest-highest] over the rounds\n", rounds);
   for (const BlockKind& kind : kBlockKinds) {
     std::printf("\n%s\n", kind.heading);
     std::printf("  %-26s %-20s %6s", "file", "vell ms", "MB/s");
     for (const std::string& peer : PeerNames())
       if (peer != "vell") std::printf(" %-20s", (peer + " ms").c_str());
     for (const std::string& peer : PeerNames())
-      if (peer != "vell" && peer != "floor") std::printf(" %-20s", (peer + "/vell").c_str());
-    std::printf(" %-20s %s\n", "vell/floor", "faults/picture (vell)");
+      if (peer != "vell") std::printf(" %-20s", DecodeRatioName(peer).c_str());
+    std::printf(" %s\n", "faults/decode (vell)");
     for (const BenchFile& file : files) {
-      const Spread vell = table.Milliseconds(DecodeBenchmarkName(file, kind.name, "vell"));
+      const Spread vell = TimeOf(table, file, kind, "vell");
+      if (!vell.measured()) continue;  // filtered out
       const double megabytesPerSecond = vell.measured() ? file.outputBytes / 1e3 / vell.median : -1;
       std::printf("  %-26s %-20s %6s", file.label.c_str(), Cell(vell, "%.1f").c_str(),
                   megabytesPerSecond > 0 ? Format("%.0f", megabytesPerSecond).c_str() : "n/a");
       for (const std::string& peer : PeerNames())
-        if (peer != "vell")
-          std::printf(" %-20s",
-                      Cell(table.Milliseconds(DecodeBenchmarkName(file, kind.name, peer)), "%.1f").c_str());
-      const std::string vellName = DecodeBenchmarkName(file, kind.name, "vell");
+        if (peer != "vell") std::printf(" %-20s", Cell(TimeOf(table, file, kind, peer), "%.1f").c_str());
       for (const std::string& peer : PeerNames())
-        if (peer != "vell" && peer != "floor")
-          std::printf(" %-20s",
-                      Cell(table.PairedRatio(DecodeBenchmarkName(file, kind.name, peer), vellName), "%.2f").c_str());
-      std::printf(" %-20s %.0f\n",
-                  Cell(table.PairedRatio(vellName, DecodeBenchmarkName(file, kind.name, "floor")), "%.2f").c_str(),
-                  table.Counter(vellName, "faults").median);
+        if (peer != "vell") std::printf(" %-20s", Cell(RatioOf(table, file, kind, peer), "%.2f").c_str());
+      std::printf(" %.0f\n", table.Counter(DecodeBenchmarkName(file, kind.name), "vell faults").median);
     }
     PrintVerdicts(files, table, kind);
   }
   std::printf("\nfloor: the file mapped as the reader maps it, one pass copying it into a malloc'd "
-              "output block of the picture's size; n/a: the peer cannot read the file or was not "
-              "built\n");
+              "output block of the picture's size (a fresh one faulted in with one call); n/a: "
+              "the peer cannot read the file or was not built\n");
 }
 
 std::string DecodeMarkdownRow(const std::vector<BenchFile>& files, const CRunTable& table,
@@ -150,23 +154,21 @@ std::string DecodeMarkdownRow(const std::vector<BenchFile>& files, const CRunTab
     std::string times;
     RatioRange floor;
     for (const BenchFile& file : files) {
-      const std::string vell = DecodeBenchmarkName(file, kind.name, "vell");
-      const Spread ms = table.Milliseconds(vell);
+      const Spread ms = TimeOf(table, file, kind, "vell");
       if (!ms.measured()) continue;
       if (!times.empty()) times += ", ";
       times += ShortLabel(file.label) + " " + Format(ms.median < 10 ? "%.1f" : "%.0f", ms.median) + " ms";
       if (steady) times += " (" + Format("%.0f", file.outputBytes / 1e3 / ms.median) + " MB/s)";
-      floor.Take(table.PairedRatio(vell, DecodeBenchmarkName(file, kind.name, "floor")));
+      floor.Take(RatioOf(table, file, kind, "floor"));
     }
     result += times;
     for (const std::string& peer : PeerNames()) {
       if (peer == "vell" || peer == "floor" || !PeerRan(files, table, peer)) continue;
       RatioRange range;
       for (const BenchFile& file : files) {
-        const Spread ratio = table.PairedRatio(DecodeBenchmarkName(file, kind.name, peer),
-                                               DecodeBenchmarkName(file, kind.name, "vell"));
+        const Spread ratio = RatioOf(table, file, kind, peer);
         if (ratio.measured()) range.Take(ratio);
-        else range.notRead.push_back(ShortLabel(file.label));
+        else if (TimeOf(table, file, kind, "vell").measured()) range.notRead.push_back(ShortLabel(file.label));
       }
       result += "; " + std::string(peer == "qt" ? "Qt (QImage, load then RGB888)" : "stb_image") +
                 " takes " + range.Text("%.2f") + " times as long";
@@ -174,7 +176,7 @@ std::string DecodeMarkdownRow(const std::vector<BenchFile>& files, const CRunTab
     }
     result += "; " + floor.Text("%.2f") + " times the floor's time. ";
   }
-  result += "CPU time, medians of " + std::to_string(rounds) + " rounds, ratios paired round by round";
+  result += "CPU time, medians of " + std::to_string(rounds) + " rounds; ratios of decodes run back to back";
   return "| bitmap reader (`bench/bitmap`) | decoding 4096 x 4096 BMP files (2048 x 2048 for "
          "32-bit bitfields) into RGB, against Qt, stb_image and a floor (the file mapped as the "
          "reader maps it, copied once into an output block) | " + result + " |";

@@ -4,21 +4,22 @@
 //
 // Two figures per decoder: steady, with output blocks reused from one decode to the
 // next, and cold, with a fresh block each time, whose first-touch page faults can cost
-// more than the decoding itself. All decoders run back to back within a round, the
-// rounds repeat (--rounds=N, default 5), and the summary gives medians over the rounds
-// with their range and ratios paired round by round. Times are CPU time of the whole
-// process: Qt converts large pictures on several threads, and CPU time holds still on
-// a machine shared with other work.
+// more than the decoding itself. Each iteration runs every decoder once, in turn, so a
+// ratio compares decodes run back to back; the rounds repeat the whole set (--rounds=N,
+// default 5), and the summary gives medians over the rounds with their range. Times are
+// CPU time of the whole process: Qt converts large pictures on several threads, and CPU
+// time holds still better on a machine shared with other work.
 //
 //   dib_bench [--rounds=N] [--markdown] [Google Benchmark flags]
 // --markdown ends the output with the README's table row.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
-#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -42,36 +43,75 @@ DecodeFunction DecoderNamed(const std::string& peer, OutputBlocks blocks) {
   return blocks == OutputBlocks::kReused ? CopyIntoReusedOutput : CopyIntoFreshOutput;
 }
 
-void RunDecoder(benchmark::State& state, DecodeFunction decode, const BenchFile& file,
-                OutputBlocks blocks) {
+double ProcessCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+// One iteration decodes the file once with every decoder, in an order that turns by one
+// each iteration; each decode is timed on its own, so every ratio compares two decodes a
+// fraction of a second apart, under the same load. The iteration's time is the sum.
+void RunDecoders(benchmark::State& state, const BenchFile& file, OutputBlocks blocks) {
   UseOutputBlocks(blocks);
-  // Untimed: loads what a first call loads (Qt's image plugins) and, for reused blocks,
-  // grows the heap to this decoder's blocks.
-  if (decode(file) != file.outputBytes) {
-    state.SkipWithError("cannot decode this file");
-    return;
+  const std::vector<std::string> peers = PeerNames();
+  std::vector<DecodeFunction> decoders;
+  for (const std::string& peer : peers) {
+    decoders.push_back(DecoderNamed(peer, blocks));
+    // Untimed: loads what a first call loads (Qt's image plugins) and, for reused
+    // blocks, grows the heap to the decoders' blocks. A decoder that cannot read the
+    // file (stb_image and RLE8) stays out.
+    if (decoders.back()(file) != file.outputBytes) decoders.back() = nullptr;
   }
-  const long faultsBefore = MinorPageFaults();
-  for (auto _ : state) decode(file);
-  state.counters["faults"] = benchmark::Counter(
-      static_cast<double>(MinorPageFaults() - faultsBefore), benchmark::Counter::kAvgIterations);
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.outputBytes));
+  std::vector<std::vector<double>> seconds(peers.size());
+  std::vector<long> faults(peers.size(), 0);
+  std::size_t turn = 0;
+  for (auto _ : state) {
+    double total = 0;
+    for (std::size_t k = 0; k < peers.size(); ++k) {
+      const std::size_t i = (k + turn) % peers.size();
+      if (decoders[i] == nullptr) continue;
+      const long faultsBefore = MinorPageFaults();
+      const double before = ProcessCpuSeconds();
+      decoders[i](file);
+      seconds[i].push_back(ProcessCpuSeconds() - before);
+      faults[i] += MinorPageFaults() - faultsBefore;
+      total += seconds[i].back();
+    }
+    ++turn;
+    state.SetIterationTime(total);
+  }
+  // Per decoder: mean milliseconds and page faults a decode; per peer, the median of
+  // its decode's ratio to vell's in the same iteration.
+  for (std::size_t i = 0; i < peers.size(); ++i) {
+    if (seconds[i].empty()) continue;
+    double sum = 0;
+    for (double s : seconds[i]) sum += s;
+    state.counters[peers[i] + " ms"] = 1e3 * sum / static_cast<double>(seconds[i].size());
+    state.counters[peers[i] + " faults"] =
+        static_cast<double>(faults[i]) / static_cast<double>(seconds[i].size());
+    if (i == 0 || seconds[0].size() != seconds[i].size()) continue;
+    std::vector<double> ratios;
+    for (std::size_t n = 0; n < seconds[i].size(); ++n) {
+      ratios.push_back(peers[i] == "floor" ? seconds[0][n] / seconds[i][n]
+                                           : seconds[i][n] / seconds[0][n]);
+    }
+    state.counters[DecodeRatioName(peers[i])] = SpreadOf(ratios).median;
+  }
 }
 
 void RegisterAll(const std::vector<BenchFile>& files) {
   for (const BenchFile& file : files) {
-    // About 100 MB of output per benchmark: two decodes of a 4096 x 4096 picture.
+    // About 200 MB of output per decoder: four decodes of a 4096 x 4096 picture.
     const auto iterations = static_cast<benchmark::IterationCount>(
-        std::max<std::size_t>(2, 100'000'000 / file.outputBytes));
+        std::max<std::size_t>(4, 200'000'000 / file.outputBytes));
     for (const auto& [blocks, kind] :
          {std::pair{OutputBlocks::kReused, "reused"}, std::pair{OutputBlocks::kFresh, "fresh"}}) {
-      for (const std::string& peer : PeerNames()) {
-        benchmark::RegisterBenchmark(DecodeBenchmarkName(file, kind, peer).c_str(), RunDecoder,
-                                     DecoderNamed(peer, blocks), file, blocks)
-            ->Unit(benchmark::kMillisecond)
-            ->MeasureProcessCPUTime()
-            ->Iterations(iterations);
-      }
+      benchmark::RegisterBenchmark(DecodeBenchmarkName(file, kind).c_str(), RunDecoders, file,
+                                   blocks)
+          ->Unit(benchmark::kMillisecond)
+          ->UseManualTime()
+          ->Iterations(iterations);
     }
   }
 }
