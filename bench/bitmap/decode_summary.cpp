@@ -136,7 +136,8 @@ void PrintDecodeSummary(const std::vector<BenchFile>& files, const CRunTable& ta
         if (peer != "vell") std::printf(" %-20s", Cell(TimeOf(table, file, kind, peer), "%.1f").c_str());
       for (const std::string& peer : PeerNames())
         if (peer != "vell") std::printf(" %-20s", Cell(RatioOf(table, file, kind, peer), "%.2f").c_str());
-      std::printf(" %.0f\n", table.Counter(DecodeBenchmarkName(file, kind.name), "vell faults").median);
+      const Spread faults = table.Counter(DecodeBenchmarkName(file, kind.name), "vell faults");
+      std::printf(" %s\n", faults.measured() ? Format("%.0f", faults.median).c_str() : "n/a");
     }
     PrintVerdicts(files, table, kind);
   }
