@@ -14,23 +14,27 @@
 
 namespace {
 
-// Faults in the whole pages of the block in one call instead of one fault per page.
+// Faults in the pages that [block, block + bytes) touches with one call instead of one
+// fault a page. (A fresh block is a mapping of its own, so whole pages stay inside it.)
 void PopulateForWriting(unsigned char* block, std::size_t bytes) {
   const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-  const auto start = (reinterpret_cast<std::uintptr_t>(block) + page - 1) / page * page;
-  const auto end = (reinterpret_cast<std::uintptr_t>(block) + bytes) / page * page;
+  const auto start = reinterpret_cast<std::uintptr_t>(block) / page * page;
+  const auto end = (reinterpret_cast<std::uintptr_t>(block) + bytes + page - 1) / page * page;
   if (end > start) ::madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_WRITE);
 }
 
 // Copies `in` into the start of the `bytes`-long block `out` and clears the rest, in
-// pieces of `chunk` bytes.
+// pieces of `chunk` bytes, each first faulted in with one call when `populate` is set.
 void CopyAndClear(std::span<const unsigned char> in, unsigned char* out, std::size_t bytes,
-                  std::size_t chunk) {
+                  std::size_t chunk, bool populate) {
   const std::size_t copied = std::min(in.size(), bytes);
-  for (std::size_t at = 0; at < copied; at += chunk)
-    std::memcpy(out + at, in.data() + at, std::min(chunk, copied - at));
-  for (std::size_t at = copied; at < bytes; at += chunk)
-    std::memset(out + at, 0, std::min(chunk, bytes - at));
+  for (std::size_t at = 0; at < bytes; at += chunk) {
+    const std::size_t length = std::min(chunk, bytes - at);
+    if (populate) PopulateForWriting(out + at, length);
+    const std::size_t fromFile = at < copied ? std::min(length, copied - at) : 0;
+    if (fromFile > 0) std::memcpy(out + at, in.data() + at, fromFile);
+    std::memset(out + at + fromFile, 0, length - fromFile);
+  }
   std::uint64_t sum = 0;  // a file larger than the picture is still read once
   for (std::size_t i = copied; i < in.size(); ++i) sum += in[i];
   benchmark::DoNotOptimize(sum);
@@ -41,8 +45,7 @@ std::size_t CopyIntoOutput(const BenchFile& file, std::size_t chunk, bool popula
   if (!mapped.Open(file.path.c_str())) return 0;
   auto* out = static_cast<unsigned char*>(std::malloc(file.outputBytes));
   if (out == nullptr) return 0;
-  if (populate) PopulateForWriting(out, file.outputBytes);
-  CopyAndClear(mapped.bytes(), out, file.outputBytes, chunk);
+  CopyAndClear(mapped.bytes(), out, file.outputBytes, chunk, populate);
   benchmark::DoNotOptimize(out);  // the block escapes: the copy cannot be left out
   benchmark::ClobberMemory();
   std::free(out);
@@ -57,7 +60,9 @@ std::size_t CopyIntoReusedOutput(const BenchFile& file) {
   return CopyIntoOutput(file, file.outputBytes, false);
 }
 
-// A fresh block: its pages are faulted in with one call, the least a fresh block costs,
-// and each page, just zeroed by the kernel and still in the cache, is written with
-// ordinary stores a page at a time, where non-temporal ones would write it out again.
-std::size_t CopyIntoFreshOutput(const BenchFile& file) { return CopyIntoOutput(file, 4096, true); }
+// A fresh block, 64 KiB at a time: its pages are faulted in with one call (not a fault
+// a page), then written while the kernel's zeroing has left them in the cache, with
+// ordinary stores (non-temporal ones would write them out to memory once more).
+std::size_t CopyIntoFreshOutput(const BenchFile& file) {
+  return CopyIntoOutput(file, 64 * 1024, true);
+}
