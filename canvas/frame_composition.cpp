@@ -49,11 +49,11 @@ void CVellView::OnDraw(CDC* dc) {
 }
 
 void CVellView::DrawNotice() {
-  // The text is placed in the window's coordinates and written at device resolution.
-  const double ratio = windowDC->devicePixelRatio();
-  const QSize size = windowDC->size() * ratio;
-  notice_.Prepare(CDC::SystemFixedFont(), ratio, size.height());
-  notice_.Draw(size.width(), size.height());
+  // Text is placed in device-independent pixels and written at device resolution.
+  const int width = ToDevicePixels(windowDC->width());
+  const int height = ToDevicePixels(windowDC->height());
+  notice_.Prepare(CDC::SystemFixedFont(), DevicePixelRatio(), height);
+  notice_.Draw(width, height);
 }
 
 void CVellView::DrawScene() {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 
 #include "canvas/notice.h"
 #include "framework/dc.h"
@@ -36,66 +37,84 @@ void NoticeTexture::WriteLines(QImage& image, const QFont& font, int heightLimit
   }
 }
 
-void NoticeTexture::Prepare(const QFont& font, double devicePixelRatio, int surfaceHeight) {
-  const int visible = VisibleLines(devicePixelRatio, surfaceHeight);
-  if (visibleLines_ >= 0 && visible == visibleLines_ && devicePixelRatio == devicePixelRatio_ &&
-      font == font_) {
-    return;
-  }
-  Render(font, devicePixelRatio, visible);
-  Upload();
+void NoticeTexture::WriteAhead(const QFont& font, double devicePixelRatio) {
+  if (ahead_.valid()) return;
+  const Key key{font, devicePixelRatio, static_cast<int>(std::size(kNoticeLines))};
+  ahead_ = std::async(std::launch::async, &NoticeTexture::Write, key);
 }
 
-void NoticeTexture::Render(const QFont& font, double devicePixelRatio, int visibleLines) {
-  font_ = font;
-  devicePixelRatio_ = devicePixelRatio;
-  visibleLines_ = visibleLines;
-  ++renderCount_;
-  spans_.clear();
-  image_ = QImage();
-  if (visibleLines == 0) return;
+void NoticeTexture::Prepare(const QFont& font, double devicePixelRatio, int surfaceHeight) {
+  const Key key{font, devicePixelRatio, VisibleLines(devicePixelRatio, surfaceHeight)};
+  if (key == key_) return;
+  if (ahead_.valid()) {
+    Image written = ahead_.get();
+    if (written.key == key) {
+      ++imagesTakenFromAhead_;
+      Upload(std::move(written));
+      return;
+    }
+  }
+  Upload(Write(key));
+}
+
+NoticeTexture::Image NoticeTexture::Write(const Key& key) {
+  Image result{key, QImage(), {}};
+  const int visibleLines = key.visibleLines;
+  const double ratio = key.devicePixelRatio;
+  if (visibleLines <= 0) return result;
 
   // Large enough for every visible cell in device pixels, with a pixel to spare for the
   // rounding of fractional ratios.
   QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
-  const QFontMetrics metrics(font, &probe);
+  const QFontMetrics metrics(key.font, &probe);
   int widest = 0;
   for (int i = 0; i < visibleLines; ++i) {
-    const QString text = QString::fromUtf8(kNoticeLines[i].text);
-    widest = std::max(widest, metrics.horizontalAdvance(text));
+    widest = std::max(widest, metrics.horizontalAdvance(QString::fromUtf8(kNoticeLines[i].text)));
   }
   const int lastTop = kNoticeLines[visibleLines - 1].y;
-  const int width = static_cast<int>(std::ceil(widest * devicePixelRatio)) + 1;
-  const int height = static_cast<int>(std::ceil((lastTop + metrics.height()) * devicePixelRatio)) + 1;
+  const int width = static_cast<int>(std::ceil(widest * ratio)) + 1;
+  const int height = static_cast<int>(std::ceil((lastTop + metrics.height()) * ratio)) + 1;
 
-  image_ = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
-  image_.setDevicePixelRatio(devicePixelRatio);
-  image_.fill(Qt::transparent);
-  WriteLines(image_, font, height);
+  QImage& image = result.pixels;
+  image = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(ratio);
+  image.fill(Qt::transparent);
+  WriteLines(image, key.font, height);
 
   // Every cell starts at the left edge, so in each row the cells cover one run of opaque
   // pixels from x = 0. Rows with the same run make one span, drawn as one quad. A glyph
   // pixel that strays outside its cell is not opaque and is left out: copied without
   // blending it would not look as written.
   for (int y = 0; y < height; ++y) {
-    const QRgb* row = reinterpret_cast<const QRgb*>(image_.constScanLine(y));
+    const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
     int run = 0;
     while (run < width && qAlpha(row[run]) == 255) ++run;
     if (run == 0) continue;
-    if (!spans_.empty() && spans_.back().bottom == y && spans_.back().width == run) {
-      spans_.back().bottom = y + 1;
+    std::vector<Span>& spans = result.spans;
+    if (!spans.empty() && spans.back().bottom == y && spans.back().width == run) {
+      spans.back().bottom = y + 1;
     } else {
-      spans_.push_back({y, y + 1, run});
+      spans.push_back({y, y + 1, run});
     }
   }
+  // Bytes red, green, blue, alpha in memory, as GL_RGBA reads them (the same bytes
+  // reordered in place); the cells are opaque, so their premultiplied colours are the
+  // colours themselves.
+  image.convertTo(QImage::Format_RGBA8888_Premultiplied);
+  return result;
 }
 
-void NoticeTexture::Upload() {
-  if (image_.isNull()) return;
+void NoticeTexture::Upload(Image written) {
+  key_ = written.key;
+  spans_ = std::move(written.spans);
+  ++imagesTaken_;
+  const QImage& image = written.pixels;
+  if (image.isNull()) return;
+
   GLint maxSide = 0;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide);
-  textureWidth_ = PowerOfTwoAtLeast(image_.width());
-  textureHeight_ = PowerOfTwoAtLeast(image_.height());
+  textureWidth_ = PowerOfTwoAtLeast(image.width());
+  textureHeight_ = PowerOfTwoAtLeast(image.height());
   if (maxSide > 0 && (textureWidth_ > maxSide || textureHeight_ > maxSide)) {
     // A font far larger than any screen asks for: keep what fits.
     textureWidth_ = std::min(textureWidth_, static_cast<int>(maxSide));
@@ -107,12 +126,6 @@ void NoticeTexture::Upload() {
     std::erase_if(spans_, [](const Span& s) { return s.top >= s.bottom; });
   }
 
-  // Bytes red, green, blue, alpha in memory, as GL_RGBA reads them; the cells are
-  // opaque, so their premultiplied colours are the colours themselves.
-  const QImage rgba = image_.convertToFormat(QImage::Format_RGBA8888_Premultiplied)
-                          .copy(0, 0, std::min(image_.width(), textureWidth_),
-                                std::min(image_.height(), textureHeight_));
-
   if (!texture_) glGenTextures(1, &texture_);
   glPushAttrib(GL_TEXTURE_BIT);
   glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
@@ -123,13 +136,14 @@ void NoticeTexture::Upload() {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  glPixelStorei(GL_UNPACK_ROW_LENGTH, static_cast<GLint>(rgba.bytesPerLine() / 4));
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, static_cast<GLint>(image.bytesPerLine() / 4));
   glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
   glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, textureWidth_, textureHeight_, 0, GL_RGBA,
                GL_UNSIGNED_BYTE, nullptr);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, rgba.width(), rgba.height(), GL_RGBA,
-                  GL_UNSIGNED_BYTE, rgba.constBits());
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, std::min(image.width(), textureWidth_),
+                  std::min(image.height(), textureHeight_), GL_RGBA, GL_UNSIGNED_BYTE,
+                  image.constBits());
   glPopClientAttrib();
   glPopAttrib();
 }
@@ -186,5 +200,5 @@ void NoticeTexture::Release() {
   if (texture_) glDeleteTextures(1, &texture_);
   texture_ = 0;
   spans_.clear();
-  visibleLines_ = -1;
+  key_ = Key();
 }

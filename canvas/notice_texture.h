@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <future>
 #include <vector>
 
 // The notice over the top-left corner of a GL frame, drawn for almost nothing: the lines
@@ -19,6 +20,10 @@ class NoticeTexture {
   NoticeTexture(const NoticeTexture&) = delete;
   NoticeTexture& operator=(const NoticeTexture&) = delete;
 
+  // Starts writing the image of every line on another thread, so that the first frame
+  // finds it ready: writing it is most of the notice's cost, and the window is still
+  // being set up meanwhile. Needs no GL context.
+  void WriteAhead(const QFont& font, double devicePixelRatio);
   // Brings the texture up to date for `font` (in points, as the text is written), the
   // surface's device pixel ratio and its height in device pixels. The GL context that
   // draws the frames must be current.
@@ -30,13 +35,13 @@ class NoticeTexture {
   // Deletes the texture; the context must be current.
   void Release();
 
-  // How many times the image has been written, for telling a needless rewrite apart.
-  int renderCount() const { return renderCount_; }
-  // The last image written, device pixels, transparent outside the cells.
-  const QImage& image() const { return image_; }
+  // How many images the texture has taken, for telling a needless rewrite apart.
+  int imagesTaken() const { return imagesTaken_; }
+  // How many of those were written ahead.
+  int imagesTakenFromAhead() const { return imagesTakenFromAhead_; }
 
   // The notice as the raster view writes it, onto `image` (whose device pixel ratio
-  // places the lines), the lines from the top down to `heightLimit` device pixels.
+  // places the lines), the lines whose cell starts above `heightLimit` device pixels.
   static void WriteLines(QImage& image, const QFont& font, int heightLimit);
 
  private:
@@ -46,19 +51,31 @@ class NoticeTexture {
     int bottom;  // one past the last row
     int width;
   };
+  // What an image was written for.
+  struct Key {
+    QFont font;
+    double devicePixelRatio = 0;
+    int visibleLines = -1;
+    bool operator==(const Key& other) const = default;
+  };
+  // The first `visibleLines` lines as bytes red, green, blue, alpha (opaque in the
+  // cells), and the spans the cells cover.
+  struct Image {
+    Key key;
+    QImage pixels;
+    std::vector<Span> spans;
+  };
 
-  void Render(const QFont& font, double devicePixelRatio, int visibleLines);
-  void Upload();
+  static Image Write(const Key& key);
+  void Upload(Image image);
 
   GLuint texture_ = 0;
   int textureWidth_ = 0;
   int textureHeight_ = 0;
   std::vector<Span> spans_;
-  QImage image_;
-  int renderCount_ = 0;
-
-  // What the current image was written for.
-  QFont font_;
-  double devicePixelRatio_ = 0;
-  int visibleLines_ = -1;
+  Key key_;
+  // An image being written ahead; its destructor waits for the writing to end.
+  std::future<Image> ahead_;
+  int imagesTaken_ = 0;
+  int imagesTakenFromAhead_ = 0;
 };

@@ -5,6 +5,7 @@
 #include <QWindow>
 
 #include "brush/ink_colours.h"
+#include "framework/dc.h"
 
 CVellView::CVellView() {
   OnCommand(kInkCommandRed, &CVellView::OnColourRed);
@@ -18,6 +19,8 @@ CVellView::~CVellView() { DestroyWindow(); }
 int CVellView::OnCreate(CREATESTRUCT* cs) {
   if (CView::OnCreate(cs) == -1) return -1;
   windowDC = surface();
+  // The notice's image is written while the window and its GL surface are set up.
+  notice_.WriteAhead(CDC::SystemFixedFont(), DevicePixelRatio());
   if (SetupPixelFormat(windowDC) && CreateRenderContext(windowDC)) {
     LoadSpriteTexture();
     SetTimer(kTickTimerId, kTickPeriodMs);
@@ -81,7 +84,9 @@ void CVellView::OnSize(unsigned type, int cx, int cy) {
   canvasWidth = cx < kMinCanvasSize ? kMinCanvasSize : cx;
   canvasHeight = cy < kMinCanvasSize ? kMinCanvasSize : cy;
   if (!MakeCurrent()) return;
-  glViewport(0, 0, canvasWidth, canvasHeight);
+  // The canvas is measured in device-independent pixels; the picture covers every device
+  // pixel of the window, so strokes stay sharp and grow with the rest of the interface.
+  glViewport(0, 0, ToDevicePixels(canvasWidth), ToDevicePixels(canvasHeight));
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
   // Integer halves: an odd size loses its odd pixel in the halves.

@@ -77,6 +77,10 @@ void CFrameWnd::InitialUpdateFrame(CDocument* document, bool makeVisible) {
   OnUpdateFrameTitle();
   if (makeVisible) {
     show();
+    // A new main window is the active window, with the keyboard focus in its view, even
+    // where no window manager activates it (on a bare X server focus would otherwise
+    // follow the pointer).
+    activateWindow();
     if (view_) view_->widget()->setFocus();
   }
 }

@@ -1,5 +1,6 @@
 #include "framework/view.h"
 
+#include <QApplication>
 #include <QBackingStore>
 #include <QExposeEvent>
 #include <QKeyEvent>
@@ -13,10 +14,35 @@
 
 #include "framework/dc.h"
 
-// The view's native window: forwards window-system events to the view's handlers.
+namespace {
+
+unsigned MouseFlags(const QMouseEvent* event) {
+  unsigned flags = 0;
+  if (event->buttons() & Qt::LeftButton) flags |= MK_LBUTTON;
+  if (event->modifiers() & Qt::ShiftModifier) flags |= MK_SHIFT;
+  if (event->modifiers() & Qt::ControlModifier) flags |= MK_CONTROL;
+  return flags;
+}
+
+// The client point in device-independent pixels. With a fractional scale the window
+// system reports fractions; the nearest pixel is the one under the pointer's hot spot.
+QPoint ClientPoint(const QMouseEvent* event) {
+  const QPointF p = event->position();
+  return QPoint(qRound(p.x()), qRound(p.y()));
+}
+
+}  // namespace
+
+// The view's native window: shows the picture and reports exposure and size. Input is
+// meant for the Host widget around it. Where the window system still sends input here
+// (a Wayland subsurface keeps its input region, and a compositor may give a clicked
+// subsurface the keyboard focus), the window hands it to the same handlers.
 class CView::Surface : public QWindow {
  public:
-  explicit Surface(CView* view) : view_(view) {}
+  explicit Surface(CView* view) : view_(view) {
+    setFlag(Qt::WindowTransparentForInput);
+    setFlag(Qt::WindowDoesNotAcceptFocus);
+  }
 
  protected:
   void exposeEvent(QExposeEvent*) override {
@@ -30,40 +56,80 @@ class CView::Surface : public QWindow {
     }
     return QWindow::event(event);
   }
-  void resizeEvent(QResizeEvent* event) override {
-    const qreal ratio = devicePixelRatio();
-    view_->OnSize(0, qRound(event->size().width() * ratio), qRound(event->size().height() * ratio));
+  void resizeEvent(QResizeEvent*) override { view_->DeliverSize(); }
+  void mousePressEvent(QMouseEvent* event) override { view_->DeliverPress(event); }
+  void mouseReleaseEvent(QMouseEvent* event) override { view_->DeliverRelease(event); }
+  void mouseMoveEvent(QMouseEvent* event) override { view_->DeliverMove(event); }
+  // Some compositors give a clicked subsurface the keyboard focus of its own; its keys
+  // then arrive here and go where they would have gone from the main window: into an
+  // open popup menu, or to the accelerators and the view.
+  void keyPressEvent(QKeyEvent* event) override {
+    if (!ForwardToPopup(event)) view_->DeliverKeyPress(event);
   }
-  void mousePressEvent(QMouseEvent* event) override {
-    if (event->button() == Qt::LeftButton) view_->OnLButtonDown(Flags(event), ClientPoint(event));
-  }
-  void mouseReleaseEvent(QMouseEvent* event) override {
-    // The window system keeps delivering to the window that took the press, so a
-    // release outside the view still ends the stroke.
-    if (event->button() == Qt::LeftButton) view_->OnLButtonUp(Flags(event), ClientPoint(event));
-  }
-  void mouseMoveEvent(QMouseEvent* event) override {
-    view_->OnMouseMove(Flags(event), ClientPoint(event));
-  }
-  void keyPressEvent(QKeyEvent* event) override { view_->DeliverKeyPress(event); }
   void keyReleaseEvent(QKeyEvent* event) override {
-    view_->OnKeyUp(VirtualKeyCode(*event), 1, 0);
+    if (!ForwardToPopup(event)) view_->DeliverKeyRelease(event);
   }
 
  private:
-  QPoint ClientPoint(const QMouseEvent* event) const {
-    const QPointF p = event->position() * devicePixelRatio();
-    return QPoint(static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y())));
-  }
-  static unsigned Flags(const QMouseEvent* event) {
-    unsigned flags = 0;
-    if (event->buttons() & Qt::LeftButton) flags |= MK_LBUTTON;
-    if (event->modifiers() & Qt::ShiftModifier) flags |= MK_SHIFT;
-    if (event->modifiers() & Qt::ControlModifier) flags |= MK_CONTROL;
-    return flags;
+  static bool ForwardToPopup(QKeyEvent* event) {
+    QWidget* popup = QApplication::activePopupWidget();
+    if (!popup) return false;
+    QWidget* receiver = popup->focusWidget() ? popup->focusWidget() : popup;
+    QKeyEvent copy(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
+                   event->nativeVirtualKey(), event->nativeModifiers(), event->text(),
+                   event->isAutoRepeat(), static_cast<quint16>(event->count()));
+    QCoreApplication::sendEvent(receiver, &copy);
+    return true;
   }
 
   CView* view_;
+};
+
+// The widget the frame lays out as its client: holds the keyboard focus and receives
+// the pointer over the picture window it carries.
+class CView::Host : public QWidget {
+ public:
+  Host(CView* view, QWidget* parent) : QWidget(parent), view_(view) {
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);  // every pointer move, with or without a button
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+  }
+
+  void SetPicture(QWidget* container) {
+    picture_ = container;
+    picture_->setFocusPolicy(Qt::NoFocus);
+    picture_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    PlacePicture();
+  }
+
+  // The picture fills the widget. At a fractional scale the window system rounds the
+  // native window's position and size separately, so a picture exactly as large as the
+  // widget can end a device pixel short of the window's edge, which then shows black.
+  // One more device-independent pixel reaches the edge; the window clips the rest.
+  void PlacePicture() {
+    if (!picture_) return;
+    const qreal ratio = devicePixelRatioF();
+    const int extra = ratio == std::floor(ratio) ? 0 : 1;
+    picture_->setGeometry(0, 0, width() + extra, height() + extra);
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent*) override { PlacePicture(); }
+  void changeEvent(QEvent* event) override {
+    if (event->type() == QEvent::ScreenChangeInternal) PlacePicture();
+    QWidget::changeEvent(event);
+  }
+  void mousePressEvent(QMouseEvent* event) override { view_->DeliverPress(event); }
+  void mouseReleaseEvent(QMouseEvent* event) override { view_->DeliverRelease(event); }
+  void mouseMoveEvent(QMouseEvent* event) override { view_->DeliverMove(event); }
+  void keyPressEvent(QKeyEvent* event) override { view_->DeliverKeyPress(event); }
+  void keyReleaseEvent(QKeyEvent* event) override { view_->DeliverKeyRelease(event); }
+  // Tab and Shift+Tab are keys for the view like any other: the focus stays here.
+  bool focusNextPrevChild(bool) override { return false; }
+
+ private:
+  CView* view_;
+  QWidget* picture_ = nullptr;
 };
 
 unsigned VirtualKeyCode(const QKeyEvent& event) {
@@ -84,6 +150,7 @@ unsigned VirtualKeyCode(const QKeyEvent& event) {
 CView::CView() = default;
 
 QWindow* CView::surface() const { return surface_; }
+QWidget* CView::widget() const { return host_; }
 
 // A derived view must call DestroyWindow in its own destructor too: from here only
 // CView::OnDestroy is reachable.
@@ -91,14 +158,16 @@ CView::~CView() { DestroyWindow(); }
 
 bool CView::Create(QWidget* parent, CREATESTRUCT& cs) {
   if (!PreCreateWindow(cs)) return false;
+  host_ = new Host(this, parent);
+  host_->setMinimumSize(1, 1);
   surface_ = new Surface(this);
   surface_->setSurfaceType(QSurface::RasterSurface);
-  container_ = QWidget::createWindowContainer(surface_, parent);
-  container_->setFocusPolicy(Qt::StrongFocus);
-  container_->setMinimumSize(1, 1);
+  container_ = QWidget::createWindowContainer(surface_, host_);
+  host_->SetPicture(container_);
   if (OnCreate(&cs) == -1) {
-    delete container_;  // also deletes the surface it holds
-    container_ = nullptr;
+    delete host_;  // also deletes the container and the surface it holds
+    host_ = nullptr;
+      container_ = nullptr;
     surface_ = nullptr;
     return false;
   }
@@ -106,14 +175,15 @@ bool CView::Create(QWidget* parent, CREATESTRUCT& cs) {
 }
 
 void CView::DestroyWindow() {
-  if (destroyed_ || !container_) return;
+  if (destroyed_ || !host_) return;
   destroyed_ = true;
   for (auto& [id, timer] : timers_) timer->stop();
   OnDestroy();
   backingStore_.reset();
   for (auto& [id, timer] : timers_) delete timer;
   timers_.clear();
-  delete container_;
+  delete host_;
+  host_ = nullptr;
   container_ = nullptr;
   surface_ = nullptr;
 }
@@ -133,8 +203,24 @@ void CView::SetTimer(unsigned id, int periodMs) {
   timer->start(periodMs);
 }
 
+void CView::DeliverSize() {
+  if (!surface_) return;
+  sizedRatio_ = surface_->devicePixelRatio();
+  OnSize(0, surface_->width(), surface_->height());
+}
+
+double CView::DevicePixelRatio() const { return surface_ ? surface_->devicePixelRatio() : 1.0; }
+
+int CView::ToDevicePixels(int dips) const {
+  // The window system makes a native child window round(size * scale) pixels large.
+  return qRound(dips * DevicePixelRatio());
+}
+
 void CView::PaintNow() {
   if (!surface_ || !surface_->isExposed()) return;
+  // Moved to a screen of another scale: the same size in device-independent pixels
+  // covers another number of device pixels.
+  if (surface_->devicePixelRatio() != sizedRatio_) DeliverSize();
   if (DrawsOwnFrames()) {
     CDC dc(nullptr);
     OnDraw(&dc);
@@ -157,8 +243,35 @@ void CView::PaintNow() {
   backingStore_->flush(area);
 }
 
+void CView::DeliverPress(QMouseEvent* event) {
+  // A press while a popup menu is open only closes the menu, as a press outside a menu
+  // does over any widget. Only the picture window sees such a press (where the window
+  // system sends the pointer to it rather than to the popup's owner).
+  if (QApplication::activePopupWidget()) {
+    while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    return;
+  }
+  if (event->button() == Qt::LeftButton) OnLButtonDown(MouseFlags(event), ClientPoint(event));
+}
+
+void CView::DeliverRelease(QMouseEvent* event) {
+  // The window that took the press keeps the pointer until the release, so a release
+  // outside the view still ends the stroke.
+  if (event->button() == Qt::LeftButton) OnLButtonUp(MouseFlags(event), ClientPoint(event));
+}
+
+void CView::DeliverMove(QMouseEvent* event) { OnMouseMove(MouseFlags(event), ClientPoint(event)); }
+
+void CView::DeliverKeyRelease(QKeyEvent* event) {
+  if (!(event->modifiers() & Qt::AltModifier) && event->key() != Qt::Key_Alt)
+    OnKeyUp(VirtualKeyCode(*event), 1, 0);
+}
+
 void CView::DeliverKeyPress(QKeyEvent* event) {
   if (preTranslateKey && preTranslateKey(event)) return;
+  // Alt, alone or with another key, makes a system key: it drives the menus and the
+  // accelerators and never reaches the view's key handler.
+  if ((event->modifiers() & Qt::AltModifier) || event->key() == Qt::Key_Alt) return;
   OnKeyDown(VirtualKeyCode(*event), 1, 0);
 }
 

@@ -12,6 +12,7 @@ class CDC;
 class CDocument;
 class QBackingStore;
 class QKeyEvent;
+class QMouseEvent;
 class QTimer;
 class QWidget;
 class QWindow;
@@ -25,10 +26,18 @@ inline constexpr unsigned MK_CONTROL = 0x0008;
 // codes (0x30..0x39), so no handler mistakes a keypad digit for a main-keyboard one.
 inline constexpr unsigned VK_NUMPAD0 = 0x60;
 
-// The view base: a native window of its own (a QWindow inside a window container, so a
-// GL frame is presented without an extra compositing pass) whose window events arrive
-// at the handlers below. A derived view may turn the window into an OpenGL surface
-// during OnCreate; otherwise it paints through a raster backing store.
+// The view base. Its picture is a native window of its own (a QWindow inside a window
+// container, so a GL frame is presented without an extra compositing pass); its input
+// comes through an ordinary widget around that window, which holds the keyboard focus
+// of the main window. A native child window cannot keep the keyboard focus everywhere
+// (X input focus falls back to the top level after menus and title-bar clicks, and a
+// Wayland subsurface never receives it), so the picture window takes no input at all.
+//
+// Sizes and positions handed to the handlers are in device-independent pixels; a
+// derived view that draws at device resolution asks DevicePixelRatio().
+//
+// A derived view may turn the window into an OpenGL surface during OnCreate; otherwise
+// it paints through a raster backing store.
 class CView : public CCmdTarget {
  public:
   CView();
@@ -39,7 +48,8 @@ class CView : public CCmdTarget {
   // Runs OnDestroy once and releases the window.
   void DestroyWindow();
 
-  QWidget* widget() const { return container_; }
+  // The widget that stands for the view in the frame's layout and takes its input.
+  QWidget* widget() const;
   QWindow* surface() const;
   CDocument* GetDocument() const { return document_; }
   void SetDocument(CDocument* document) { document_ = document; }
@@ -73,6 +83,12 @@ class CView : public CCmdTarget {
   // Paint now, as the window system's paint message would.
   void PaintNow();
 
+  // Device pixels per device-independent pixel of the view's window (1 without scaling).
+  double DevicePixelRatio() const;
+  // The number of device pixels that `dips` device-independent pixels cover, the way
+  // the window system sizes the view's native window.
+  int ToDevicePixels(int dips) const;
+
  protected:
   // Whether the derived view composes whole frames itself (a GL surface, its context
   // made current here): OnDraw then gets a context with no paint device behind it and
@@ -84,15 +100,27 @@ class CView : public CCmdTarget {
 
  private:
   class Surface;
+  class Host;
   friend class Surface;
+  friend class Host;
+  // Pointer and key events of the window system, turned into handler calls.
+  void DeliverPress(QMouseEvent* event);
+  void DeliverRelease(QMouseEvent* event);
+  void DeliverMove(QMouseEvent* event);
   void DeliverKeyPress(QKeyEvent* event);
+  void DeliverKeyRelease(QKeyEvent* event);
+  // Runs OnSize with the window's size in device-independent pixels, and remembers the
+  // scale it was run at so that a move to a screen of another scale runs it again.
+  void DeliverSize();
 
+  Host* host_ = nullptr;
   QWidget* container_ = nullptr;
   Surface* surface_ = nullptr;
   CDocument* document_ = nullptr;
   std::unique_ptr<QBackingStore> backingStore_;
   std::map<unsigned, QTimer*> timers_;
   bool destroyed_ = false;
+  double sizedRatio_ = 0;
 };
 
 // Translates a Qt key event into the key code the handlers receive: main-keyboard

@@ -54,6 +54,19 @@ void RecordPairRatio(const std::string& comparison, double ratio) {
   PairRatios()[comparison].push_back(ratio);
 }
 
+namespace {
+
+std::map<std::string, std::vector<double>>& PairCpuRatios() {
+  static std::map<std::string, std::vector<double>> ratios;
+  return ratios;
+}
+
+}  // namespace
+
+void RecordPairCpuRatio(const std::string& comparison, double ratio) {
+  PairCpuRatios()[comparison].push_back(ratio);
+}
+
 void RecordFrameMs(const std::string& benchmark, double ms) { Samples()[benchmark].push_back(ms); }
 
 double MedianOf(std::vector<double> values) {
@@ -94,6 +107,13 @@ void PrintFrameSummary() {
     std::printf("\n");
   }
   if (PairRatios().empty()) return;
+  // Before the wall-time ratios, which end the summary (scripts read them from there).
+  std::printf("Paired CPU-time ratios, %s (the process's CPU time on each frame, all its "
+              "threads)\n", size.c_str());
+  for (const auto& [comparison, ratios] : PairCpuRatios()) {
+    std::printf("  %-40s %6.3f  (10%% %.3f, 90%% %.3f, %zu pairs)\n", comparison.c_str(),
+                MedianOf(ratios), Percentile(ratios, 0.1), Percentile(ratios, 0.9), ratios.size());
+  }
   std::printf("Paired ratios, %s (frames drawn back to back, median of the pairs' ratios)\n",
               size.c_str());
   for (const auto& [comparison, ratios] : PairRatios()) {

@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 
 #include <chrono>
+#include <ctime>
 #include <vector>
 
 #include "bench/canvas/bench_window.h"
@@ -57,11 +58,18 @@ void FrameSettings(benchmark::internal::Benchmark* b) {
       ->ReportAggregatesOnly(true);
 }
 
-double TimeOneFrame(const std::function<void()>& drawFrame) {
+double TimeOneFrame(const std::function<void()>& drawFrame, double* cpuSeconds) {
+  const auto processCpu = [] {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+  };
+  const double cpuStart = cpuSeconds ? processCpu() : 0;
   const auto start = std::chrono::steady_clock::now();
   drawFrame();
   glFinish();
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+  if (cpuSeconds) *cpuSeconds = processCpu() - cpuStart;
   return elapsed.count();
 }
 

@@ -1,6 +1,10 @@
 // The floor for the program's start-up: a bare Qt 6 main window with a menu bar and an
 // OpenGL child window of the same pixel format, presenting one cleared frame at its
 // first exposure. Nothing of the program is in it.
+//   startup_bare_window [--textured-quad]
+// With --textured-quad the frame also blends one textured quad over the clear, so the
+// renderer compiles its drawing code as it must for any picture (a software renderer
+// such as llvmpipe does that at the first draw, at a cost in time and memory).
 #include <GL/gl.h>
 
 #include <QApplication>
@@ -16,7 +20,7 @@ namespace {
 
 class GlPicture : public QWindow {
  public:
-  GlPicture() {
+  explicit GlPicture(bool texturedQuad) : texturedQuad_(texturedQuad) {
     QSurfaceFormat format;
     format.setRenderableType(QSurfaceFormat::OpenGL);
     format.setProfile(QSurfaceFormat::CompatibilityProfile);
@@ -44,10 +48,37 @@ class GlPicture : public QWindow {
     glViewport(0, 0, width(), height());
     glClearColor(0.9f, 0.9f, 0.85f, 0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (texturedQuad_) DrawTexturedQuad();
     context_->swapBuffers(this);
   }
 
  private:
+  static void DrawTexturedQuad() {
+    const unsigned char texels[2 * 2 * 3] = {255, 255, 255, 0, 0, 0, 0, 0, 0, 255, 255, 255};
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 2, 2, 0, GL_RGB, GL_UNSIGNED_BYTE, texels);
+    glEnable(GL_TEXTURE_2D);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE);
+    glBegin(GL_QUADS);
+    glColor3f(0.2f, 0.2f, 0.2f);
+    glTexCoord2f(0, 0);
+    glVertex2f(-0.5f, -0.5f);
+    glTexCoord2f(1, 0);
+    glVertex2f(0.5f, -0.5f);
+    glTexCoord2f(1, 1);
+    glVertex2f(0.5f, 0.5f);
+    glTexCoord2f(0, 1);
+    glVertex2f(-0.5f, 0.5f);
+    glEnd();
+  }
+
+  bool texturedQuad_;
   std::unique_ptr<QOpenGLContext> context_;
 };
 
@@ -60,7 +91,8 @@ int main(int argc, char** argv) {
   for (const char* title : {"文件(&F)", "颜色", "编辑(&E)", "帮助(&H)"}) {
     frame.menuBar()->addMenu(QString::fromUtf8(title))->addAction(QStringLiteral("-"));
   }
-  frame.setCentralWidget(QWidget::createWindowContainer(new GlPicture()));
+  const bool texturedQuad = app.arguments().contains(QStringLiteral("--textured-quad"));
+  frame.setCentralWidget(QWidget::createWindowContainer(new GlPicture(texturedQuad)));
   if (const QScreen* screen = frame.screen()) frame.resize(screen->availableGeometry().size() * 3 / 4);
   frame.show();
   return app.exec();

@@ -5,12 +5,13 @@
 //
 //   source scripts/lib/xvfb.sh; start_xvfb --force
 //   build/release/bench/startup/startup_bench [--runs=N] [--warm-up=N] [--markdown]
-//       [--program=PATH] [--bare=PATH]
+//       [--program=PATH] [--bare=PATH] [--bare-draws]
 //
 // Runs alternate between the two (which goes first alternates too) after the warm-up
 // runs, each process with a fresh, empty configuration folder and the source tree as its
 // current directory (where Data/ is). --program and --bare measure other builds, such as
-// an older program.
+// an older program. --bare-draws has the bare window blend one textured quad into its
+// frame, so that both sides pay for the renderer compiling its drawing code.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -36,6 +37,7 @@ struct Options {
   bool markdown = false;
   std::string program = VELL_PROGRAM;
   std::string bare = VELL_BARE_WINDOW;
+  bool bareDraws = false;
 };
 
 struct Run {
@@ -72,6 +74,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
       if (options.warmUps < 0) return false;
     } else if (is("--program=")) {
       options.program = arg + std::strlen("--program=");
+    } else if (std::strcmp(arg, "--bare-draws") == 0) {
+      options.bareDraws = true;
     } else if (is("--bare=")) {
       options.bare = arg + std::strlen("--bare=");
     } else {
@@ -83,7 +87,7 @@ bool ParseOptions(int argc, char** argv, Options& options) {
 
 // One start of `path` to its first presented frame. False (with a message) when the
 // process ended otherwise.
-bool StartOnce(const std::string& path, Run& run) {
+bool StartOnce(const std::string& path, const char* argument, Run& run) {
   char configTemplate[] = "/tmp/vell-startup-XXXXXX";
   if (!mkdtemp(configTemplate)) {
     std::perror("startup_bench: mkdtemp");
@@ -97,7 +101,7 @@ bool StartOnce(const std::string& path, Run& run) {
     if (chdir(VELL_SOURCE_DIR) != 0) _exit(126);
     std::freopen("/dev/null", "w", stdout);
     std::freopen("/dev/null", "w", stderr);
-    execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
+    execl(path.c_str(), path.c_str(), argument, static_cast<char*>(nullptr));
     _exit(127);
   }
   if (child < 0) {
@@ -114,9 +118,16 @@ bool StartOnce(const std::string& path, Run& run) {
   runningChild = 0;
   std::filesystem::remove_all(configTemplate);
   if (reaped != child || !WIFEXITED(status) || WEXITSTATUS(status) != kFirstFrameExit) {
-    std::fprintf(stderr, "startup_bench: %s ended without presenting a frame (%s %d)\n",
-                 path.c_str(), WIFSIGNALED(status) ? "signal" : "status",
-                 WIFSIGNALED(status) ? WTERMSIG(status) : WEXITSTATUS(status));
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 127) {
+      std::fprintf(stderr, "startup_bench: %s could not be started\n", path.c_str());
+    } else if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) {
+      std::fprintf(stderr, "startup_bench: %s presented no GL frame in %d s (no OpenGL on "
+                   "this display?)\n", path.c_str(), kTimeoutSeconds);
+    } else {
+      std::fprintf(stderr, "startup_bench: %s ended without presenting a frame (%s %d)\n",
+                   path.c_str(), WIFSIGNALED(status) ? "signal" : "status",
+                   WIFSIGNALED(status) ? WTERMSIG(status) : WEXITSTATUS(status));
+    }
     return false;
   }
   const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
@@ -164,7 +175,7 @@ int main(int argc, char** argv) {
   if (!ParseOptions(argc, argv, options)) {
     std::fprintf(stderr,
                  "usage: startup_bench [--runs=N] [--warm-up=N] [--markdown] [--program=PATH] "
-                 "[--bare=PATH]\n  (runs 1..1000, default 10; warm-up runs default 2)\n");
+                 "[--bare=PATH] [--bare-draws]\n  (runs 1..1000, default 10; warm-up runs default 2)\n");
     return 2;
   }
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
@@ -174,17 +185,23 @@ int main(int argc, char** argv) {
   }
   std::signal(SIGALRM, KillChild);
 
+  // The program takes no argument; the bare window may be asked to draw.
+  const char* bareArgument = options.bareDraws ? "--textured-quad" : nullptr;
+  const auto start = [&](bool program, Run& run) {
+    return program ? StartOnce(options.program, nullptr, run)
+                   : StartOnce(options.bare, bareArgument, run);
+  };
   Run run{};
   for (int i = 0; i < options.warmUps; ++i) {
-    if (!StartOnce(options.program, run) || !StartOnce(options.bare, run)) return 1;
+    if (!start(true, run) || !start(false, run)) return 1;
   }
   std::vector<Run> program, bare;
   std::vector<double> wallRatios, cpuRatios;
   for (int i = 0; i < options.runs; ++i) {
     Run p{}, b{};
     const bool programFirst = i % 2 == 0;
-    if (!StartOnce(programFirst ? options.program : options.bare, programFirst ? p : b)) return 1;
-    if (!StartOnce(programFirst ? options.bare : options.program, programFirst ? b : p)) return 1;
+    if (!start(programFirst, programFirst ? p : b)) return 1;
+    if (!start(!programFirst, programFirst ? b : p)) return 1;
     program.push_back(p);
     bare.push_back(b);
     wallRatios.push_back(p.wallMs / b.wallMs);
@@ -199,8 +216,9 @@ int main(int argc, char** argv) {
   const double barePeak = Median(Column(bare, &Run::peakMiB));
 
   std::printf("Start-up to the first presented frame, %d runs each after %d warm-up runs, "
-              "alternating\n  program:     %s\n  bare window: %s\n", options.runs,
-              options.warmUps, options.program.c_str(), options.bare.c_str());
+              "alternating\n  program:     %s\n  bare window: %s%s\n", options.runs,
+              options.warmUps, options.program.c_str(), options.bare.c_str(),
+              options.bareDraws ? " --textured-quad" : "");
   std::printf("  %-12s %26s %26s %26s\n", "", "wall ms (10%-90%)", "CPU ms (10%-90%)",
               "peak MiB (10%-90%)");
   PrintRow("program", program);
@@ -214,10 +232,11 @@ int main(int argc, char** argv) {
   if (options.markdown) {
     std::printf("\nREADME row:\n| start-up (`bench/startup`) | time to the first presented frame "
                 "(wall and CPU) and peak memory of the program against a bare Qt 6 window "
-                "(menu bar + GL child window), %d alternating runs each | wall %.0f ms vs %.0f ms "
+                "(menu bar + GL child window%s), %d alternating runs each | wall %.0f ms vs %.0f ms "
                 "(%.2fx, paired %.2fx); CPU %.0f ms vs %.0f ms (%.2fx); peak memory %.1f MiB vs "
                 "%.1f MiB (%+.1f MiB) |\n",
-                options.runs, programWall, bareWall, programWall / bareWall, Median(wallRatios),
+                options.bareDraws ? " blending one textured quad" : "", options.runs,
+                programWall, bareWall, programWall / bareWall, Median(wallRatios),
                 programCpu, bareCpu, programCpu / bareCpu, programPeak, barePeak,
                 programPeak - barePeak);
   }

@@ -80,3 +80,49 @@ ini_value() {
     inside && index($0, key "=") == 1 { print substr($0, length(key) + 2) }
   ' "$INI"
 }
+
+# --- Ink on the canvas, read back from screenshots -------------------------------------
+
+# "r g b" of pixel ($2, $3) of the image $1.
+pixel_of() {
+  convert "$1" -crop "1x1+$2+$3" +repage -depth 8 txt:- |
+    sed -n 's/^0,0: (\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p'
+}
+
+# Names the colour "r g b" as it shows on paper: red, green or cyan ink, paper, or other.
+ink_kind() {
+  local r="$1" g="$2" b="$3"
+  if ((r > 150 && g < 100 && b < 100)); then echo red
+  elif ((r < 100 && g > 150 && b < 100)); then echo green
+  elif ((r < 100 && g > 150 && b > 150)); then echo cyan
+  elif ((r >= 228 && r <= 232 && g >= 228 && g <= 232 && b >= 215 && b <= 219)); then echo paper
+  else echo "other($r,$g,$b)"
+  fi
+}
+
+# A slow horizontal stroke with real pointer input in window $1 (coordinates relative to
+# it, in device pixels) from x = $2 to $3 at y = $4, $5 pixels per move (default 2).
+# The pointer rests at the start before the press, and after the release until the
+# tail has tapered, so that no later move lays ink.
+stroke_in() {
+  local win="$1" from="$2" to="$3" y="$4" step="${5:-2}" x
+  local moves=(mousemove --window "$win" "$from" "$y" sleep 0.3 mousedown 1 sleep 0.1)
+  for x in $(seq $((from + step)) "$step" "$to"); do
+    moves+=(mousemove --window "$win" "$x" "$y" sleep 0.01)
+  done
+  moves+=(mouseup 1 sleep 0.3)
+  xdotool "${moves[@]}"
+}
+
+# The ink kind at ($2, $3) of window $1 once the program has drawn it (up to 3 s for
+# anything but paper to show there).
+ink_at() {
+  local win="$1" x="$2" y="$3" shot="$WORK/ink.png" kind i
+  for i in $(seq 1 15); do
+    sleep 0.2
+    import -window "$win" "$shot"
+    kind="$(ink_kind $(pixel_of "$shot" "$x" "$y"))"
+    [[ "$kind" != paper ]] && break
+  done
+  echo "$kind"
+}

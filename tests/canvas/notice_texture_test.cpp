@@ -63,16 +63,19 @@ TEST(NoticeTexture, CopiesTheCellsOverTheSceneAsTheRasterViewWritesThem) {
   const struct {
     int width, height;
     double ratio;
+    bool writtenAhead;  // the image written on another thread before the first frame
   } cases[] = {
-      {420, 240, 1.0},  // every line
-      {200, 100, 1.0},  // narrower than the lines, four lines in view
-      {640, 480, 2.0},  // a HiDPI screen
-      {500, 330, 1.5},  // a fractional scale: cells on fractional device pixels
+      {420, 240, 1.0, false},  // every line
+      {420, 240, 1.0, true},
+      {200, 100, 1.0, false},  // narrower than the lines, four lines in view
+      {200, 100, 1.0, true},   // the image written ahead has too many lines
+      {640, 480, 2.0, false},  // a HiDPI screen
+      {500, 330, 1.5, true},   // a fractional scale: cells on fractional device pixels
   };
   const QFont font = CDC::SystemFixedFont();
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " at " +
-                 std::to_string(c.ratio));
+                 std::to_string(c.ratio) + (c.writtenAhead ? ", written ahead" : ""));
     CanvasFixture canvas(c.width, c.height);
     CVellView& view = canvas.view();
     MakeCurrent(view);
@@ -82,12 +85,45 @@ TEST(NoticeTexture, CopiesTheCellsOverTheSceneAsTheRasterViewWritesThem) {
     const QImage expected = RasterNoticeOver(ReadBackBuffer(c.width, c.height), c.ratio, font);
 
     NoticeTexture notice;
+    if (c.writtenAhead) notice.WriteAhead(font, c.ratio);
     notice.Prepare(font, c.ratio, c.height);
+    EXPECT_EQ(notice.imagesTaken(), 1);
     view.DrawScene();
     notice.Draw(c.width, c.height);
     const QImage actual = ReadBackBuffer(c.width, c.height);
     notice.Release();
     EXPECT_EQ(FirstDifference(actual, expected), "");
+  }
+}
+
+// The cells take the size of the font they are written in: the blank first line's cell
+// is its advance wide and the font's full height tall.
+TEST(NoticeTexture, WritesTheCellsInTheFontItIsGiven) {
+  CanvasFixture canvas(800, 300);
+  CVellView& view = canvas.view();
+  MakeCurrent(view);
+  QFont font = CDC::SystemFixedFont();
+  for (const double points : {font.pointSizeF(), font.pointSizeF() * 2}) {
+    SCOPED_TRACE(std::to_string(points) + " points");
+    font.setPointSizeF(points);
+    QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
+    const QFontMetrics metrics(font, &probe);
+    const int cellWidth = metrics.horizontalAdvance(QString::fromUtf8(kNoticeLines[0].text));
+    const int cellHeight = metrics.height();
+    ASSERT_LT(cellWidth, 800);
+    ASSERT_LT(cellHeight, 30);
+
+    NoticeTexture notice;
+    notice.Prepare(font, 1.0, 300);
+    view.DrawScene();
+    notice.Draw(800, 300);
+    const QImage frame = ReadBackBuffer(800, 300);
+    notice.Release();
+    int width = 0, height = 0;
+    while (width < 800 && frame.pixel(width, 0) == qRgb(255, 255, 255)) ++width;
+    while (height < 300 && frame.pixel(0, height) == qRgb(255, 255, 255)) ++height;
+    EXPECT_EQ(width, cellWidth);
+    EXPECT_EQ(height, cellHeight);
   }
 }
 
@@ -175,9 +211,34 @@ TEST(NoticeTexture, WritesTheImageAgainOnlyWhenFontRatioOrVisibleLinesChange) {
   NoticeTexture notice;
   for (const auto& step : steps) {
     notice.Prepare(step.font, step.ratio, step.height);
-    EXPECT_EQ(notice.renderCount(), step.writes) << step.what;
+    EXPECT_EQ(notice.imagesTaken(), step.writes) << step.what;
   }
   notice.Release();
+}
+
+// The image written ahead is used when the first frame wants what it holds, and only then.
+TEST(NoticeTexture, TakesTheImageWrittenAheadOnlyWhenItFits) {
+  CanvasFixture canvas(200, 100);
+  MakeCurrent(canvas.view());
+  const QFont font = CDC::SystemFixedFont();
+  const struct {
+    const char* what;
+    double ratio;
+    int height;
+    int fromAhead;
+  } cases[] = {
+      {"every line in view at the same ratio", 1.0, 720, 1},
+      {"the last lines clipped", 1.0, 100, 0},
+      {"another ratio", 2.0, 720, 0},
+  };
+  for (const auto& c : cases) {
+    NoticeTexture notice;
+    notice.WriteAhead(font, 1.0);
+    notice.Prepare(font, c.ratio, c.height);
+    EXPECT_EQ(notice.imagesTakenFromAhead(), c.fromAhead) << c.what;
+    EXPECT_EQ(notice.imagesTaken(), 1) << c.what;
+    notice.Release();
+  }
 }
 
 // The view's own frame: the scene, then the notice over it at the window's top-left.

@@ -108,14 +108,19 @@ TEST(CanvasView, ResizeSetsCanvasSizeViewportAndProjection) {
 }
 
 // Real window events reach the brush: client coordinates from the window system,
-// release anywhere ends the stroke, keys set the ink but a keypad digit does not.
+// release anywhere ends the stroke, keys set the ink but a keypad digit and a system
+// key (Alt with a digit) do not.
 TEST(CanvasView, WindowEventsDriveTheBrush) {
   CanvasFixture canvas(200, 100);
   CVellView& view = canvas.view();
-  QWindow* surface = view.surface();
-  QTest::mouseMove(surface, QPoint(20, 30));
-  QTest::mousePress(surface, Qt::LeftButton, Qt::NoModifier, QPoint(20, 30));
-  QTest::mouseMove(surface, QPoint(23, 34));
+  // Pointer events go to the top-level window, which hands them to the widget under the
+  // pointer, as the window system's events do.
+  QWidget* canvasWidget = view.widget();
+  QWindow* window = canvasWidget->window()->windowHandle();
+  const auto at = [&](int x, int y) { return canvasWidget->mapTo(canvasWidget->window(), QPoint(x, y)); };
+  QTest::mouseMove(window, at(20, 30));
+  QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at(20, 30));
+  QTest::mouseMove(window, at(23, 34));
   EXPECT_TRUE(view.brush.penDown());
   EXPECT_EQ(view.brush.lastX(), 23);
   EXPECT_EQ(view.brush.lastY(), 34);
@@ -123,8 +128,15 @@ TEST(CanvasView, WindowEventsDriveTheBrush) {
   EXPECT_EQ(view.brush.ring(0).x, 20.0f - 100.0f);
   EXPECT_EQ(view.brush.ring(0).y, 50.0f - 30.0f);
   // A release outside the view still ends the stroke.
-  QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, QPoint(500, -40));
+  QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at(500, -40));
   EXPECT_FALSE(view.brush.penDown());
+  // At a fractional scale positions come with fractions: the client point is the
+  // nearest pixel, not the one to the upper left.
+  QMouseEvent fractional(QEvent::MouseMove, QPointF(40.6, 30.4), canvasWidget->mapToGlobal(QPointF(40.6, 30.4)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(canvasWidget, &fractional);
+  EXPECT_EQ(view.brush.lastX(), 41);
+  EXPECT_EQ(view.brush.lastY(), 30);
 
   const struct {
     const char* what;
@@ -137,11 +149,12 @@ TEST(CanvasView, WindowEventsDriveTheBrush) {
       {"Shift+1 gives '!' on the same key", Qt::Key_Exclam, Qt::ShiftModifier, 10, true},
       {"keypad 1", Qt::Key_1, Qt::KeypadModifier, 87, false},
       {"digit 9", Qt::Key_9, Qt::NoModifier, 18, false},
+      {"Alt+1 is a system key", Qt::Key_1, Qt::AltModifier, 10, false},
   };
   for (const auto& k : keys) {
     view.brush.SetInk(0.5f, 0.5f, 0.5f);
     QKeyEvent press(QEvent::KeyPress, k.key, k.modifiers, k.scanCode, 0, 0, QString());
-    QCoreApplication::sendEvent(surface, &press);
+    QCoreApplication::sendEvent(canvasWidget, &press);
     EXPECT_EQ(view.brush.inkRed(), k.setsKeyOneInk ? 0.0f : 0.5f) << k.what;
     EXPECT_EQ(view.brush.inkGreen(), k.setsKeyOneInk ? 1.0f : 0.5f) << k.what;
   }

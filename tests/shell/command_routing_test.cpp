@@ -183,12 +183,12 @@ TEST_F(CommandRouting, TheFirstHandlerOnTheRouteWins) {
 TEST_F(CommandRouting, ShortcutsActAsTheirItemsWhenEnabled) {
   CShadowingView::newCount = 0;
   ASSERT_TRUE(StartWithView(RUNTIME_CLASS(CShadowingView)));
-  QWindow* surface = frame()->GetActiveView()->surface();
-  QTest::keyClick(surface, Qt::Key_N, Qt::ControlModifier);
+  QWidget* canvas = frame()->GetActiveView()->widget();
+  QTest::keyClick(canvas, Qt::Key_N, Qt::ControlModifier);
   EXPECT_EQ(CShadowingView::newCount, 1);
-  QTest::keyClick(surface, Qt::Key_O, Qt::ControlModifier);  // disabled by the view
+  QTest::keyClick(canvas, Qt::Key_O, Qt::ControlModifier);  // disabled by the view
   EXPECT_TRUE(prompts().dialogs.empty());
-  QTest::keyClick(surface, Qt::Key_S, Qt::ControlModifier);  // a new document: Save As
+  QTest::keyClick(canvas, Qt::Key_S, Qt::ControlModifier);  // a new document: Save As
   ASSERT_EQ(prompts().dialogs.size(), 1u);
   EXPECT_EQ(prompts().dialogs[0].title, QStringLiteral("另存为"));
 }
@@ -196,16 +196,16 @@ TEST_F(CommandRouting, ShortcutsActAsTheirItemsWhenEnabled) {
 TEST_F(CommandRouting, CtrlNAndCtrlOReachTheApplication) {
   ASSERT_TRUE(Start());
   app().OpenDocumentFile(MakeFile(QStringLiteral("a.txt")));
-  QWindow* surface = frame()->GetActiveView()->surface();
-  QTest::keyClick(surface, Qt::Key_N, Qt::ControlModifier);
+  QWidget* canvas = frame()->GetActiveView()->widget();
+  QTest::keyClick(canvas, Qt::Key_N, Qt::ControlModifier);
   EXPECT_EQ(Caption(), QStringLiteral("标题 - Kalmo"));
   prompts().openAnswers.push_back(FilePath(QStringLiteral("a.txt")));
-  QTest::keyClick(surface, Qt::Key_O, Qt::ControlModifier);
+  QTest::keyClick(canvas, Qt::Key_O, Qt::ControlModifier);
   EXPECT_EQ(Caption(), QStringLiteral("a.txt - Kalmo"));
   // The Edit shortcuts have no handler and do nothing, the ink included.
   const float red = view()->brush.inkRed();
-  QTest::keyClick(surface, Qt::Key_Z, Qt::ControlModifier);
-  QTest::keyClick(surface, Qt::Key_Insert, Qt::ShiftModifier);
+  QTest::keyClick(canvas, Qt::Key_Z, Qt::ControlModifier);
+  QTest::keyClick(canvas, Qt::Key_Insert, Qt::ShiftModifier);
   EXPECT_EQ(view()->brush.inkRed(), red);
   EXPECT_EQ(Caption(), QStringLiteral("a.txt - Kalmo"));
   EXPECT_EQ(prompts().dialogs.size(), 1u);

@@ -97,7 +97,7 @@ void CSoakDriver::SendOneEvent() {
 QPoint CSoakDriver::RandomPoint() {
   // Mostly short hops (a hand writing, slow and fast), now and then a jump anywhere,
   // sometimes outside the canvas: a drag may leave the window.
-  const QSize size = view_->surface()->size();
+  const QSize size = view_->widget()->size();
   std::uniform_int_distribution<int> hop(-12, 12), percent(0, 99);
   const int roll = percent(random_);
   if (roll < 3) {
@@ -110,7 +110,7 @@ QPoint CSoakDriver::RandomPoint() {
 }
 
 void CSoakDriver::SendMouse(int kind) {
-  QWindow* window = view_->surface();
+  QWidget* window = view_->widget();
   pointer_ = RandomPoint();
   const bool inside = QRect(QPoint(0, 0), window->size()).contains(pointer_);
   if (kind == kPress && !buttonDown_ && inside) {
@@ -138,10 +138,10 @@ void CSoakDriver::SendDigitKey() {
   std::uniform_int_distribution<int> digit(0, 9), percent(0, 99);
   const Qt::Key key = Qt::Key(Qt::Key_0 + digit(random_));
   if (percent(random_) < 20) {
-    QTest::keyClick(view_->surface(), key, Qt::KeypadModifier);
+    QTest::keyClick(view_->widget(), key, Qt::KeypadModifier);
     ++figures_.keypadKeys;
   } else {
-    QTest::keyClick(view_->surface(), key);
+    QTest::keyClick(view_->widget(), key);
     ++figures_.digitKeys;
   }
 }
@@ -191,7 +191,7 @@ void CSoakDriver::Probe() {
 
 void CSoakDriver::Finish() {
   stepTimer_.stop();
-  if (buttonDown_) QTest::mouseRelease(view_->surface(), Qt::LeftButton, Qt::NoModifier, pointer_);
+  if (buttonDown_) QTest::mouseRelease(view_->widget(), Qt::LeftButton, Qt::NoModifier, pointer_);
   Probe();
   figures_.particlesLaid = view_->brush.count();
   const SoakVerdict verdict = JudgeSoak(figures_, SoakLimits{});
