@@ -5,20 +5,30 @@
 readme_row() { sed -n '/^README row:$/{n;p;q}' "$1"; }
 
 # canvas_bench's summary of one size as a phrase: frame times (median and 90th
-# percentile) of the bare scene and of the real view, the paired ratios, the empty ring.
+# percentile) of the bare scene and of the real view, and the paired ratios, of wall time
+# and (where the summary has them) of the process's CPU time; the empty ring.
 canvas_phrase() {
   awk -v size="$2" '
     function ms(name) { return (name in median) ? sprintf("%.1f ms (p90 %.1f)", median[name], p90[name]) : "n/a" }
-    function ratio(what) { return (what in pair) ? sprintf("%.2f", pair[what]) : "n/a" }
-    /^Frame times/ { frames = 1; next }
-    /^Ratios of medians/ { frames = 0; next }
-    /^Paired ratios/ { paired = 1; next }
-    frames && $1 ~ /^BM_/ { median[$1] = $2; p90[$1] = $4 }
-    paired && / \/ / { sub(/^ +/, ""); split($0, words, /  +/); pair[words[1]] = words[2] + 0 }
+    function ratio(what) {
+      if (!(what in wall)) return "n/a"
+      return (what in cpu) ? sprintf("%.2f wall, %.2f CPU", wall[what], cpu[what]) : sprintf("%.2f", wall[what])
+    }
+    /^Frame times/ { section = "frames"; next }
+    /^Ratios of medians/ { section = ""; next }
+    /^Paired CPU-time ratios/ { section = "cpu"; next }
+    /^Paired ratios/ { section = "wall"; next }
+    section == "frames" && $1 ~ /^BM_/ { median[$1] = $2; p90[$1] = $4 }
+    (section == "cpu" || section == "wall") && / \/ / {
+      sub(/^ +/, ""); split($0, words, /  +/)
+      if (section == "cpu") cpu[words[1]] = words[2] + 0; else wall[words[1]] = words[2] + 0
+    }
     END {
-      printf "%s: bare scene %s, real view %s; real view / bare scene %s (paired); ", size,
+      printf "%s: bare scene %s, real view %s; paired ratios: real view / bare scene %s", size,
              ms("BM_SceneImmediate"), ms("BM_FullFrameRealView"), ratio("real view frame / bare scene")
-      printf "immediate mode / vertex arrays %s; after 1,000,000 / after 10,000 particles %s; ",
+      if ("scene + notice / bare scene" in wall) printf "; the notice alone %s", ratio("scene + notice / bare scene")
+      if ("scene + swap / bare scene" in wall) printf "; the swap alone %s", ratio("scene + swap / bare scene")
+      printf "; immediate mode / vertex arrays %s; after 1,000,000 / after 10,000 particles %s; ",
              ratio("immediate mode / vertex-array floor"), ratio("after 1M emitted / after 10k emitted")
       printf "empty ring %s", ms("BM_EmptyRing")
     }' "$1"
