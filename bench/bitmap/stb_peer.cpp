@@ -5,9 +5,9 @@
 
 #include "peers.h"
 
-std::size_t DecodeWithStb(const std::string& path) {
+std::size_t DecodeWithStb(const BenchFile& file) {
   int width = 0, height = 0, channels = 0;
-  unsigned char* pixels = stbi_load(path.c_str(), &width, &height, &channels, 3);
+  unsigned char* pixels = stbi_load(file.path.c_str(), &width, &height, &channels, 3);
   if (pixels == nullptr) return 0;
   benchmark::DoNotOptimize(pixels[0]);
   stbi_image_free(pixels);
