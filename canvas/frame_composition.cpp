@@ -3,6 +3,7 @@
 // top-left corner. Nothing carries over between frames.
 #include <GL/gl.h>
 
+#include <QWindow>
 #include <algorithm>
 #include <cstring>
 
@@ -34,12 +35,25 @@ void DrawParticles(const InkParticle* first, const InkParticle* last) {
 }  // namespace
 
 void CVellView::OnDraw(CDC* dc) {
-  if (renderContext) DrawScene();
-  // On this platform the text goes into the back buffer before it is presented (the
+  // On this platform the notice goes into the back buffer before it is presented (the
   // framework swaps after OnDraw), which puts it over the finished picture as well.
+  if (renderContext) {
+    DrawScene();
+    DrawNotice();
+    return;
+  }
+  // Without a GL surface the text is written through the raster paint device.
   for (const NoticeLine& line : kNoticeLines) {
     dc->TextOut(0, line.y, line.text, static_cast<int>(std::strlen(line.text)));
   }
+}
+
+void CVellView::DrawNotice() {
+  // The text is placed in the window's coordinates and written at device resolution.
+  const double ratio = windowDC->devicePixelRatio();
+  const QSize size = windowDC->size() * ratio;
+  notice_.Prepare(CDC::SystemFixedFont(), ratio, size.height());
+  notice_.Draw(size.width(), size.height());
 }
 
 void CVellView::DrawScene() {

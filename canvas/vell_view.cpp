@@ -1,11 +1,11 @@
 #include "canvas/vell_view.h"
 
 #include <QOpenGLContext>
-#include <QOpenGLPaintDevice>
 #include <QSurfaceFormat>
 #include <QWindow>
 
 #include "brush/ink_colours.h"
+#include "framework/dc.h"
 
 CVellView::CVellView() {
   OnCommand(kInkCommandRed, &CVellView::OnColourRed);
@@ -19,6 +19,8 @@ CVellView::~CVellView() { DestroyWindow(); }
 int CVellView::OnCreate(CREATESTRUCT* cs) {
   if (CView::OnCreate(cs) == -1) return -1;
   windowDC = surface();
+  // The notice's image is written while the window and its GL surface are set up.
+  notice_.WriteAhead(CDC::SystemFixedFont(), windowDC->devicePixelRatio());
   if (SetupPixelFormat(windowDC) && CreateRenderContext(windowDC)) {
     LoadSpriteTexture();
     SetTimer(kTickTimerId, kTickPeriodMs);
@@ -70,7 +72,7 @@ void CVellView::OnDestroy() {
   CView::OnDestroy();
   if (renderContext) {
     MakeCurrent();
-    paintDevice_.reset();  // holds GL resources of the context
+    notice_.Release();
     renderContext->doneCurrent();
     delete renderContext;
     renderContext = nullptr;
@@ -131,15 +133,7 @@ void CVellView::OnColourGreen() { brush.ApplyInkCommand(kInkCommandGreen); }
 void CVellView::OnColourYellow() { brush.ApplyInkCommand(kInkCommandYellow); }
 void CVellView::OnColourBlue() { brush.ApplyInkCommand(kInkCommandBlue); }
 
-QPaintDevice* CVellView::PaintDevice() {
-  if (!MakeCurrent()) return nullptr;
-  // Text is placed in device-independent pixels and drawn at device resolution.
-  const QSize size(ToDevicePixels(windowDC->width()), ToDevicePixels(windowDC->height()));
-  if (!paintDevice_) paintDevice_ = std::make_unique<QOpenGLPaintDevice>(size);
-  paintDevice_->setSize(size);
-  paintDevice_->setDevicePixelRatio(DevicePixelRatio());
-  return paintDevice_.get();
-}
+bool CVellView::DrawsOwnFrames() { return MakeCurrent(); }
 
 void CVellView::PresentFrame() {
   if (renderContext) renderContext->swapBuffers(windowDC);

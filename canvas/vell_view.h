@@ -6,10 +6,10 @@
 #include <memory>
 
 #include "brush/ink_brush.h"
+#include "canvas/notice_texture.h"
 #include "framework/view.h"
 
 class QOpenGLContext;
-class QOpenGLPaintDevice;
 class QWindow;
 
 // The canvas: the one view of the application, the window the user writes in. It
@@ -34,6 +34,8 @@ class CVellView : public CView {
   void LoadSpriteTexture();
   // The ink pass and the paper pass into the back buffer.
   void DrawScene();
+  // The notice over the top-left corner of the back buffer.
+  void DrawNotice();
 
   void OnDraw(CDC* dc) override;
   int OnCreate(CREATESTRUCT* cs) override;
@@ -65,13 +67,13 @@ class CVellView : public CView {
   int canvasHeight = kMinCanvasSize;
 
  protected:
-  QPaintDevice* PaintDevice() override;
+  bool DrawsOwnFrames() override;
   void PresentFrame() override;
 
  private:
   bool MakeCurrent();
 
-  std::unique_ptr<QOpenGLPaintDevice> paintDevice_;
+  NoticeTexture notice_;
   std::int64_t drawnCount_ = -1;
   int drawnWidth_ = 0;
   int drawnHeight_ = 0;

@@ -4,7 +4,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-CDC::CDC(QPaintDevice* device) : device_(device) {}
+CDC::CDC(QPaintDevice* device, const QFont& font) : device_(device), font_(font) {}
 
 CDC::~CDC() { End(); }
 
@@ -17,7 +17,7 @@ QFont CDC::SystemFixedFont() {
 QPainter* CDC::Painter() {
   if (!painter_ && device_) {
     painter_ = new QPainter(device_);
-    painter_->setFont(SystemFixedFont());
+    painter_->setFont(font_);
     painter_->setPen(Qt::black);
   }
   return painter_;

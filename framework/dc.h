@@ -8,10 +8,11 @@ class QPainter;
 
 // The paint device context handed to OnDraw. Text output follows the window system's
 // defaults for a fresh context: the system's fixed font, black text on an opaque white
-// cell, the given point at the cell's top-left corner.
+// cell, the given point at the cell's top-left corner. A context made for writing text
+// into an image of our own may be given another font.
 class CDC {
  public:
-  explicit CDC(QPaintDevice* device);
+  explicit CDC(QPaintDevice* device, const QFont& font = SystemFixedFont());
   ~CDC();
   CDC(const CDC&) = delete;
   CDC& operator=(const CDC&) = delete;
@@ -27,5 +28,6 @@ class CDC {
   QPainter* Painter();
 
   QPaintDevice* device_;
+  QFont font_;
   QPainter* painter_ = nullptr;
 };

@@ -221,10 +221,9 @@ void CView::PaintNow() {
   // Moved to a screen of another scale: the same size in device-independent pixels
   // covers another number of device pixels.
   if (surface_->devicePixelRatio() != sizedRatio_) DeliverSize();
-  if (QPaintDevice* device = PaintDevice()) {
-    CDC dc(device);
+  if (DrawsOwnFrames()) {
+    CDC dc(nullptr);
     OnDraw(&dc);
-    dc.End();  // the text must be in the frame before it is shown
     PresentFrame();
     return;
   }
@@ -276,7 +275,7 @@ void CView::DeliverKeyPress(QKeyEvent* event) {
   OnKeyDown(VirtualKeyCode(*event), 1, 0);
 }
 
-QPaintDevice* CView::PaintDevice() { return nullptr; }
+bool CView::DrawsOwnFrames() { return false; }
 void CView::PresentFrame() {}
 void CView::OnInitialUpdate() { Invalidate(); }
 bool CView::PreCreateWindow(CREATESTRUCT&) { return true; }

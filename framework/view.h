@@ -13,7 +13,6 @@ class CDocument;
 class QBackingStore;
 class QKeyEvent;
 class QMouseEvent;
-class QPaintDevice;
 class QTimer;
 class QWidget;
 class QWindow;
@@ -91,10 +90,12 @@ class CView : public CCmdTarget {
   int ToDevicePixels(int dips) const;
 
  protected:
-  // Where OnDraw's text goes: a derived view with a GL surface returns a paint device on
-  // its back buffer; null means the raster backing store.
-  virtual QPaintDevice* PaintDevice();
-  // Shows the finished frame (after OnDraw and its text): GL views swap buffers.
+  // Whether the derived view composes whole frames itself (a GL surface, its context
+  // made current here): OnDraw then gets a context with no paint device behind it and
+  // PresentFrame shows the result. Otherwise OnDraw paints through the raster backing
+  // store.
+  virtual bool DrawsOwnFrames();
+  // Shows the finished frame after OnDraw: GL views swap buffers.
   virtual void PresentFrame();
 
  private:

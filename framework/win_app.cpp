@@ -24,16 +24,19 @@ namespace {
 CWinApp* theApp = nullptr;
 
 // Qt's own dialogs (file dialogs, message-box buttons) in Simplified Chinese, whatever
-// the user's locale: the whole interface is Chinese.
+// the user's locale: the whole interface is Chinese. Their texts are all in Qt Base's
+// catalogue; the combined "qt" catalogue loads that one again along with the catalogues
+// of modules the program does not use, so it is only the fallback for an installation
+// without the separate one.
 void InstallChineseTranslations(QApplication& app) {
   const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
   for (const char* name : {"qtbase_zh_CN", "qt_zh_CN"}) {
     auto* translator = new QTranslator(&app);
     if (translator->load(QString::fromLatin1(name), folder)) {
       app.installTranslator(translator);
-    } else {
-      delete translator;
+      return;
     }
+    delete translator;
   }
 }
 

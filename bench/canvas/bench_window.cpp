@@ -50,9 +50,12 @@ CBenchWindow::CBenchWindow(int width, int height) : view_(std::make_unique<CCoun
     PumpEvents(10);
   }
   PumpEvents(200);
-  if (view_->canvasWidth != width || view_->canvasHeight != height) {
-    std::fprintf(stderr, "canvas_bench: canvas is %dx%d, not %dx%d\n", view_->canvasWidth,
-                 view_->canvasHeight, width, height);
+  sizedAsAsked_ = view_->canvasWidth == width && view_->canvasHeight == height;
+  if (!sizedAsAsked_) {
+    std::fprintf(stderr,
+                 "canvas_bench: the canvas is %dx%d, not %dx%d; is the X screen smaller? "
+                 "(Xvfb -screen 0 %dx%dx24 or larger)\n",
+                 view_->canvasWidth, view_->canvasHeight, width, height, width, height + 100);
   }
 }
 

@@ -33,6 +33,9 @@ class CBenchWindow {
   ~CBenchWindow();
 
   CCountingView& view() { return *view_; }
+  // Whether the view got the client size asked for; figures at another size would be
+  // reported under the wrong heading.
+  bool sizedAsAsked() const { return sizedAsAsked_; }
   // Makes the view's GL context current; false when the view has no GL surface.
   bool MakeCurrent();
   // Runs the event loop for `ms` milliseconds.
@@ -41,4 +44,5 @@ class CBenchWindow {
  private:
   QWidget window_;
   std::unique_ptr<CCountingView> view_;
+  bool sizedAsAsked_ = false;
 };

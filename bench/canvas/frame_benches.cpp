@@ -1,4 +1,4 @@
-// Frame time of the canvas composition at 1280x720 on the machine's renderer. Each
+// Frame time of the canvas composition at the bench size on the machine's renderer. Each
 // frame is timed by hand up to glFinish, so the time is the renderer's work and not
 // only the cost of queueing commands.
 #include "bench/canvas/frame_timing.h"
@@ -17,11 +17,11 @@ namespace {
 
 // The whole back buffer as RGBA, after the last frame drawn into it.
 std::vector<unsigned char> ReadBackBuffer() {
-  std::vector<unsigned char> pixels(static_cast<size_t>(kBenchWidth) * kBenchHeight * 4);
+  std::vector<unsigned char> pixels(static_cast<size_t>(BenchWidth()) * BenchHeight() * 4);
   glFinish();
   glReadBuffer(GL_BACK);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, kBenchWidth, kBenchHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  glReadPixels(0, 0, BenchWidth(), BenchHeight(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   return pixels;
 }
 

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <map>
 
+#include "bench/canvas/frame_timing.h"
+
 namespace {
 
 std::map<std::string, std::vector<double>>& Samples() {
@@ -52,6 +54,19 @@ void RecordPairRatio(const std::string& comparison, double ratio) {
   PairRatios()[comparison].push_back(ratio);
 }
 
+namespace {
+
+std::map<std::string, std::vector<double>>& PairCpuRatios() {
+  static std::map<std::string, std::vector<double>> ratios;
+  return ratios;
+}
+
+}  // namespace
+
+void RecordPairCpuRatio(const std::string& comparison, double ratio) {
+  PairCpuRatios()[comparison].push_back(ratio);
+}
+
 void RecordFrameMs(const std::string& benchmark, double ms) { Samples()[benchmark].push_back(ms); }
 
 double MedianOf(std::vector<double> values) {
@@ -69,13 +84,14 @@ double MedianFrameMs(const std::string& benchmark) {
 }
 
 void PrintFrameSummary() {
-  std::printf("\nFrame times over all repetitions, 1280x720 (ms)\n");
+  const std::string size = BenchSizeText();
+  std::printf("\nFrame times over all repetitions, %s (ms)\n", size.c_str());
   std::printf("  %-24s %8s %8s %8s %7s\n", "", "median", "10%", "90%", "frames");
   for (const auto& [name, frames] : Samples()) {
     std::printf("  %-24s %8.2f %8.2f %8.2f %7zu\n", name.c_str(), MedianOf(frames),
                 Percentile(frames, 0.1), Percentile(frames, 0.9), frames.size());
   }
-  std::printf("Ratios of medians\n");
+  std::printf("Ratios of medians, %s\n", size.c_str());
   for (const Ratio& ratio : kRatios) {
     const double top = MedianFrameMs(ratio.numerator);
     const double bottom = MedianFrameMs(ratio.denominator);
@@ -91,7 +107,15 @@ void PrintFrameSummary() {
     std::printf("\n");
   }
   if (PairRatios().empty()) return;
-  std::printf("Paired ratios (frames drawn back to back, median of the pairs' ratios)\n");
+  // Before the wall-time ratios, which end the summary (scripts read them from there).
+  std::printf("Paired CPU-time ratios, %s (the process's CPU time on each frame, all its "
+              "threads)\n", size.c_str());
+  for (const auto& [comparison, ratios] : PairCpuRatios()) {
+    std::printf("  %-40s %6.3f  (10%% %.3f, 90%% %.3f, %zu pairs)\n", comparison.c_str(),
+                MedianOf(ratios), Percentile(ratios, 0.1), Percentile(ratios, 0.9), ratios.size());
+  }
+  std::printf("Paired ratios, %s (frames drawn back to back, median of the pairs' ratios)\n",
+              size.c_str());
   for (const auto& [comparison, ratios] : PairRatios()) {
     std::printf("  %-40s %6.3f  (10%% %.3f, 90%% %.3f, %zu pairs)\n", comparison.c_str(),
                 MedianOf(ratios), Percentile(ratios, 0.1), Percentile(ratios, 0.9), ratios.size());

@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 
 #include <chrono>
+#include <ctime>
 #include <vector>
 
 #include "bench/canvas/bench_window.h"
@@ -12,6 +13,8 @@
 namespace {
 
 CBenchWindow* benchWindow = nullptr;
+int benchWidth = kDefaultBenchWidth;
+int benchHeight = kDefaultBenchHeight;
 
 // Short repetitions (their number is a command-line default, see the main), run
 // interleaved in random order: every benchmark then sees the same mix of machine load,
@@ -20,6 +23,16 @@ constexpr int kFramesPerRepetition = 4;
 constexpr int kWarmUpFrames = 1;
 
 }  // namespace
+
+void SetBenchSize(int width, int height) {
+  benchWidth = width;
+  benchHeight = height;
+}
+int BenchWidth() { return benchWidth; }
+int BenchHeight() { return benchHeight; }
+std::string BenchSizeText() {
+  return std::to_string(benchWidth) + "x" + std::to_string(benchHeight);
+}
 
 void SetBenchWindow(CBenchWindow* window) { benchWindow = window; }
 CBenchWindow* BenchWindow() { return benchWindow; }
@@ -45,11 +58,18 @@ void FrameSettings(benchmark::internal::Benchmark* b) {
       ->ReportAggregatesOnly(true);
 }
 
-double TimeOneFrame(const std::function<void()>& drawFrame) {
+double TimeOneFrame(const std::function<void()>& drawFrame, double* cpuSeconds) {
+  const auto processCpu = [] {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+  };
+  const double cpuStart = cpuSeconds ? processCpu() : 0;
   const auto start = std::chrono::steady_clock::now();
   drawFrame();
   glFinish();
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+  if (cpuSeconds) *cpuSeconds = processCpu() - cpuStart;
   return elapsed.count();
 }
 

@@ -4,12 +4,18 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 class CBenchWindow;
 
-// The canvas size every frame benchmark draws at.
-inline constexpr int kBenchWidth = 1280;
-inline constexpr int kBenchHeight = 720;
+// The canvas size every frame benchmark draws at: 1280x720 unless --size says otherwise.
+inline constexpr int kDefaultBenchWidth = 1280;
+inline constexpr int kDefaultBenchHeight = 720;
+void SetBenchSize(int width, int height);
+int BenchWidth();
+int BenchHeight();
+// "WxH", for the headings.
+std::string BenchSizeText();
 // Far past one ring, so the drawn range wraps around the ring as in a long session.
 inline constexpr std::int64_t kFullRingEmitted = 25'000;
 
@@ -25,7 +31,10 @@ bool PrepareRing(benchmark::State& state, const char* name, std::int64_t emitted
 void FrameSettings(benchmark::internal::Benchmark* b);
 
 // Draws one frame and waits for the renderer to finish it; returns the seconds taken.
-double TimeOneFrame(const std::function<void()>& drawFrame);
+// `cpuSeconds`, when given, receives the CPU time the process spent on it meanwhile, on
+// all its threads (the renderer's too): unlike the wall time it hardly moves with other
+// work on a shared machine, though it leaves out the X server's part of a buffer swap.
+double TimeOneFrame(const std::function<void()>& drawFrame, double* cpuSeconds = nullptr);
 
 // Times each frame of `drawFrame` up to glFinish, records it under `name` for the
 // summary and reports the repetition's median as well.

@@ -49,8 +49,9 @@ void PrintPhase(const char* what, const PhaseResult& r) {
 }  // namespace
 
 int RunIdleCpuMeasurement(double seconds) {
-  CBenchWindow window(kBenchWidth, kBenchHeight);
+  CBenchWindow window(BenchWidth(), BenchHeight());
   CCountingView& view = window.view();
+  if (!window.sizedAsAsked()) return 1;
   if (!window.MakeCurrent()) {
     std::fprintf(stderr, "canvas_bench: the view has no GL context\n");
     return 1;
