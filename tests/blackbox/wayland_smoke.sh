@@ -22,7 +22,7 @@ socket="vell-test-$$"
 # No panel: its launcher would open a terminal over the canvas when a click strays.
 printf '[core]\nidle-time=0\n[shell]\npanel-position=none\n' >"$WORK/weston.ini"
 XDG_RUNTIME_DIR="$runtime" weston --config="$WORK/weston.ini" --backend=x11-backend.so \
-  --width=1000 --height=700 --socket="$socket" --idle-time=0 >"$WORK/weston.log" 2>&1 &
+  --width=1200 --height=900 --socket="$socket" --idle-time=0 >"$WORK/weston.log" 2>&1 &
 weston_pid=$!
 trap 'cleanup; kill "$weston_pid" 2>/dev/null; kill "$xvfb_pid" 2>/dev/null || true' EXIT
 for _ in $(seq 1 100); do
@@ -34,7 +34,7 @@ sleep 1
 
 # The pointer rests on weston's desktop, away from where the program's window opens:
 # keys then go to weston's X window, and weston gives them to the focused client.
-xdotool mousemove 990 690
+xdotool mousemove 1190 890
 env -u DISPLAY XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland \
   WAYLAND_DEBUG=client "$VELL" >"$WORK/stdout" 2>"$WORK/stderr" &
 pid=$!
@@ -80,7 +80,7 @@ screen_ink() {
 stroke_at() {
   local y=$((cy + $1)) x moves=(mousemove $((cx + 100)) $((cy + $1)) sleep 0.3 mousedown 1 sleep 0.1)
   for x in $(seq $((cx + 102)) 2 $((cx + 300))); do moves+=(mousemove "$x" "$y" sleep 0.01); done
-  moves+=(mouseup 1 sleep 0.5 mousemove 990 690 sleep 0.3)
+  moves+=(mouseup 1 sleep 0.5 mousemove 1190 890 sleep 0.3)
   xdotool "${moves[@]}"
 }
 # The top-left 240 x 240 pixels of the canvas, where the File menu opens.
@@ -122,7 +122,7 @@ expect_eq "$(screen_ink 200 340)" paper "canvas under a stroke made while a menu
 # bar then gives it back to the main surface. The digit keys reach the canvas either
 # way: 2 shows green.
 xdotool mousemove $((cx + 400)) $((cy + 200)) click 1 sleep 0.3 mousemove $((cx + 400)) $((cy - 50)) click 1 \
-  sleep 0.3 mousemove 990 690 sleep 0.3 key 2 sleep 0.3
+  sleep 0.3 mousemove 1190 890 sleep 0.3 key 2 sleep 0.3
 stroke_at 380
 expect_eq "$(screen_ink 200 380)" green "ink of a stroke after clicks on the canvas and the title bar and key 2"
 
