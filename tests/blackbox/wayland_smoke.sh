@@ -34,7 +34,8 @@ sleep 1
 
 # The pointer rests on weston's desktop, away from where the program's window opens:
 # keys then go to weston's X window, and weston gives them to the focused client.
-xdotool mousemove 1190 890
+# It first comes in from outside weston's window, so that weston sees it enter.
+xdotool mousemove 1270 1010 sleep 0.3 mousemove 1190 890 sleep 0.3
 env -u DISPLAY XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland \
   WAYLAND_DEBUG=client "$VELL" >"$WORK/stdout" 2>"$WORK/stderr" &
 pid=$!
