@@ -162,15 +162,6 @@ bool CView::Create(QWidget* parent, CREATESTRUCT& cs) {
   surface_->setSurfaceType(QSurface::RasterSurface);
   container_ = QWidget::createWindowContainer(surface_, host_);
   host_->SetPicture(container_);
-  // The main window can become the focus window with no widget holding the focus: on
-  // Wayland at start-up, and after the picture window had the keyboard focus (a
-  // compositor focusing a clicked subsurface), when the window container takes the
-  // focus from every widget. The view then takes it, so that keys do not go nowhere.
-  QObject::connect(qApp, &QGuiApplication::focusWindowChanged, host_, [this](QWindow* window) {
-    if (host_ && window && (window == surface_ || window == host_->window()->windowHandle()) &&
-        !QApplication::focusWidget())
-      host_->setFocus(Qt::ActiveWindowFocusReason);
-  });
   if (OnCreate(&cs) == -1) {
     delete host_;  // also deletes the container and the surface it holds
     host_ = nullptr;
@@ -258,10 +249,6 @@ void CView::DeliverPress(QMouseEvent* event) {
     while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
     return;
   }
-  // A press into the view takes the keyboard focus, as a click into any widget does: a
-  // menu bar left in keyboard mode by a menu opened from the keyboard gives it up, and
-  // the digit keys come here again.
-  if (host_ && QApplication::focusWidget() != host_) host_->setFocus(Qt::MouseFocusReason);
   if (event->button() == Qt::LeftButton) OnLButtonDown(MouseFlags(event), ClientPoint(event));
 }
 
