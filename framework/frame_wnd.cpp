@@ -1,6 +1,8 @@
 #include "framework/frame_wnd.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QDir>
 #include <QMenuBar>
 #include <QScreen>
@@ -138,4 +140,18 @@ void CFrameWnd::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange && isActiveWindow() && view_ && view_->widget())
     view_->widget()->setFocus();
   QMainWindow::changeEvent(event);
+}
+
+// A key that reaches the frame itself found no widget with the focus (the window system
+// activated the frame without giving the focus to any of its widgets): the frame passes
+// the focus on to its view and the key with it.
+void CFrameWnd::keyPressEvent(QKeyEvent* event) {
+  if (!view_ || !view_->widget()) return QMainWindow::keyPressEvent(event);
+  view_->widget()->setFocus(Qt::ActiveWindowFocusReason);
+  QCoreApplication::sendEvent(view_->widget(), event);
+}
+
+void CFrameWnd::keyReleaseEvent(QKeyEvent* event) {
+  if (!view_ || !view_->widget()) return QMainWindow::keyReleaseEvent(event);
+  QCoreApplication::sendEvent(view_->widget(), event);
 }

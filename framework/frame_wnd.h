@@ -57,6 +57,8 @@ class CFrameWnd : public QMainWindow, public CCmdTarget {
   virtual void LoadMenuAndAccelerators(unsigned resourceId);
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
 
  private:
   // Puts the recent-file list in place of its placeholder when the File popup opens.

@@ -124,8 +124,6 @@ class CView::Host : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override { view_->DeliverMove(event); }
   void keyPressEvent(QKeyEvent* event) override { view_->DeliverKeyPress(event); }
   void keyReleaseEvent(QKeyEvent* event) override { view_->DeliverKeyRelease(event); }
-  // Tab and Shift+Tab are keys for the view like any other: the focus stays here.
-  bool focusNextPrevChild(bool) override { return false; }
 
  private:
   CView* view_;
