@@ -4,7 +4,7 @@
 #
 # In a prefix whose programs are on the standard search path the entry names the
 # program alone, as desktop entries do; elsewhere (~/.local, /opt/...) its full path,
-# quoted as the desktop entry specification asks (the path may hold spaces): inside the
+# quoted as desktop entries require (the path may hold spaces): inside the
 # quotes ", `, $ and \ take a backslash, and the value's own escaping doubles every
 # backslash once more.
 set(executable "${CMAKE_INSTALL_PREFIX}/${VELL_BINDIR}/vell")

@@ -10,19 +10,7 @@ source "$(dirname "$0")/lib.sh" "$1"
 # The pointer rests outside the window: on a server without a window manager keys would
 # otherwise follow the pointer, and the program must take the focus itself.
 xdotool mousemove 1200 1000
-start_vell
-frame="$(wait_window ' - Kalmo$')"
-xdotool windowsize "$frame" 640 480
-sleep 0.5
-
-key() {
-  xdotool key "$1"
-  sleep 0.3
-}
-check_stroke() {  # y, expected ink kind, what came before
-  stroke_in "$frame" 100 300 "$1"
-  expect_eq "$(ink_at "$frame" 200 "$1")" "$2" "ink of a stroke $3"
-}
+start_focus_frame
 
 key 1
 check_stroke 240 red "after key 1 at start-up"

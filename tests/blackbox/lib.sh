@@ -174,3 +174,24 @@ ink_at() {
   done
   echo "$kind"
 }
+
+# The focus tests' frame: the program started, its frame at 640 x 480 in $frame.
+start_focus_frame() {
+  start_vell
+  frame="$(wait_window ' - Kalmo$')"
+  xdotool windowsize "$frame" 640 480
+  sleep 0.5
+}
+
+# A key pressed, with time for the program to act on it.
+key() {
+  xdotool key "$1"
+  sleep 0.3
+}
+
+# A stroke across $frame at y = $1 whose ink must be of kind $2 ($3 says what came
+# before it, for the failure message).
+check_stroke() {
+  stroke_in "$frame" 100 300 "$1"
+  expect_eq "$(ink_at "$frame" 200 "$1")" "$2" "ink of a stroke $3"
+}

@@ -14,19 +14,7 @@ source "$here/lib.sh" "$1"
 trap 'cleanup; kill "$wm_pid" "$xvfb_pid" 2>/dev/null || true' EXIT
 sleep 0.5
 
-start_vell
-frame="$(wait_window ' - Kalmo$')"
-xdotool windowsize "$frame" 640 480
-sleep 0.5
-
-key() {
-  xdotool key "$1"
-  sleep 0.3
-}
-check_stroke() {  # y, expected ink kind, what came before
-  stroke_in "$frame" 100 300 "$1"
-  expect_eq "$(ink_at "$frame" 200 "$1")" "$2" "ink of a stroke $3"
-}
+start_focus_frame
 
 key 1
 check_stroke 240 red "after key 1 at start-up"
