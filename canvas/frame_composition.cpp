@@ -57,9 +57,6 @@ void CVellView::DrawNotice() {
 }
 
 void CVellView::DrawScene() {
-  // The canvas's own viewport, which may be larger than a window under 10 pixels: text
-  // written over the previous frame may have left the window's size there.
-  glViewport(0, 0, ToDevicePixels(canvasWidth), ToDevicePixels(canvasHeight));
   // Ink pass.
   glClearColor(0, 0, 0, 0);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
