@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QOpenGLContext>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -50,12 +51,20 @@ CBenchWindow::CBenchWindow(int width, int height) : view_(std::make_unique<CCoun
     PumpEvents(10);
   }
   PumpEvents(200);
-  sizedAsAsked_ = view_->canvasWidth == width && view_->canvasHeight == height;
+  // The window must also lie on the screen: the part past its edge is clipped, and the
+  // frame's presentation would be timed for the visible part only.
+  const QRect screen = window_.screen() ? window_.screen()->geometry() : QRect();
+  sizedAsAsked_ = view_->canvasWidth == width && view_->canvasHeight == height &&
+                  screen.contains(window_.frameGeometry());
   if (!sizedAsAsked_) {
     std::fprintf(stderr,
-                 "canvas_bench: the canvas is %dx%d, not %dx%d; is the X screen smaller? "
+                 "canvas_bench: the canvas is %dx%d in a window at %d,%d %dx%d on a %dx%d "
+                 "screen, not %dx%d wholly on the screen; is the X screen smaller? "
                  "(Xvfb -screen 0 %dx%dx24 or larger)\n",
-                 view_->canvasWidth, view_->canvasHeight, width, height, width, height + 100);
+                 view_->canvasWidth, view_->canvasHeight, window_.frameGeometry().x(),
+                 window_.frameGeometry().y(), window_.frameGeometry().width(),
+                 window_.frameGeometry().height(), screen.width(), screen.height(), width,
+                 height, width, height + 100);
   }
 }
 

@@ -1,5 +1,7 @@
 # Sourced by the scripts: start_xvfb starts a private X server when none is given (or
 # when forced), exports DISPLAY and stops the server when the calling script exits.
+# VELL_XVFB_SCREEN sets its screen (default 1280x1024x24); a window that reaches past
+# the screen is clipped, and so is the work of showing it.
 start_xvfb() {
   local force="${1:-}"
   if [[ -n "${DISPLAY:-}" && "$force" != "--force" ]]; then return 0; fi
@@ -7,7 +9,7 @@ start_xvfb() {
   for n in $(seq 90 140); do
     [[ -e "/tmp/.X${n}-lock" || -e "/tmp/.X11-unix/X${n}" ]] || break
   done
-  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >/tmp/vell-xvfb-$n.log 2>&1 &
+  Xvfb ":$n" -screen 0 "${VELL_XVFB_SCREEN:-1280x1024x24}" -nolisten tcp -noreset >/tmp/vell-xvfb-$n.log 2>&1 &
   VELL_XVFB_PID=$!
   trap 'kill "$VELL_XVFB_PID" 2>/dev/null || true' EXIT
   local i
