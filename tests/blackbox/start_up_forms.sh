@@ -21,18 +21,49 @@ wait_exit 5
 [[ "$status" != 0 ]] || fail "a missing file on the command line ended with status 0"
 expect_eq "$(ini_value 'Recent%20File%20List' File1)" "$seed" "File1 after a failed start"
 
-# Register: ends at once with status 0 and leaves the settings byte for byte.
+# Register: ends at once with status 0 and leaves the settings byte for byte, and no
+# window of it is ever mapped, not even for an instant before it ends. Looking for a
+# visible window from time to time would miss one that is shown and gone between two
+# looks; the X server's own events for the root window's children miss nothing. A
+# property written on the root window marks where the program's run begins and ends
+# in that record: events arrive in order, so once the end mark is read, every map
+# request of the program has been read before it.
+root_events="$WORK/root-events"
+xev -root -event substructure -event property >"$root_events" 2>&1 &
+xev_pid=$!
+trap 'kill "$xev_pid" 2>/dev/null || true; cleanup' EXIT
+# Writes mark $1 on the root window until it shows in the record (the first time, xev
+# may not be listening yet), up to 10 s.
+mark_root_events() {
+  local i
+  for i in $(seq 1 100); do
+    xprop -root -f _VELL_TEST_MARK 8s -set _VELL_TEST_MARK "$1"
+    sleep 0.1
+    (($(grep -c '(_VELL_TEST_MARK)' "$root_events" || true) > $2)) && return 0
+  done
+  fail "the root window's events cannot be read (xev)"
+}
+# The number of windows mapped since the first mark.
+mapped_since_mark() { sed -n '/(_VELL_TEST_MARK)/,$p' "$root_events" | grep -c '^MapNotify' || true; }
+mark_root_events begin 0
+marks="$(grep -c '(_VELL_TEST_MARK)' "$root_events")"
 seed_settings
 before="$(cat "$INI")"
 start_vell -Register
-# Watched until it ends: no window of it may show meanwhile.
-for _ in $(seq 1 250); do
+# Until it ends; a window shown while it still runs (a box waiting for an answer) is
+# reported at once.
+for _ in $(seq 1 50); do
   kill -0 "$pid" 2>/dev/null || break
-  [[ -z "$(xdotool search --all --onlyvisible --pid "$pid" --name '' 2>/dev/null)" ]] ||
-    fail "-Register showed a window"
-  sleep 0.02
+  (($(mapped_since_mark) == 0)) || fail "-Register showed a window while it runs"
+  sleep 0.1
 done
 wait_exit 5
+mark_root_events end "$marks"
+kill "$xev_pid" 2>/dev/null || true
+wait "$xev_pid" 2>/dev/null || true
+trap cleanup EXIT
+mapped="$(mapped_since_mark)"
+((mapped == 0)) || fail "-Register showed a window ($mapped mapped)"
 expect_eq "$status" 0 "exit status of -Register"
 expect_eq "$(cat "$INI")" "$before" "settings after -Register"
 

@@ -155,6 +155,10 @@ TEST(NoticeTexture, LeavesTheGlStateAsTheSceneExpectsIt) {
   canvas.LayParticleAt(-20, 10);
   canvas.LayParticleAt(40, -30);
   MakeCurrent(view);
+  // The window has already been painted, notice and all, so the state current now is
+  // whatever that paint left. The state the scene expects is what the size handler
+  // sets: set it afresh and compare against that.
+  view.OnSize(0, 300, 200);
   view.DrawScene();
   const QImage sceneBefore = ReadBackBuffer(300, 200);
   const GlState before = GlState::Now();

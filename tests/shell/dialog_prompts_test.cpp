@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "framework/prompts.h"
+#include "tests/support/qstring_printer.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "app/vell_app.h"
 #include "framework/runtime_class.h"
 #include "tests/shell/scripted_prompts.h"
+#include "tests/support/qstring_printer.h"
 
 class CDocument;
 class CFrameWnd;
