@@ -32,6 +32,23 @@ void DrawParticles(const InkParticle* first, const InkParticle* last) {
   }
 }
 
+// The paper pass over an ink pass that drew nothing: the pass would leave the paper
+// colour itself wherever it covers, so the viewport is cleared to it instead, the same
+// pixels without a draw. A software renderer such as llvmpipe compiles code for each new
+// combination of drawing state at its first draw; a frame of plain paper, as the first
+// frame always is, then needs none, and the window shows sooner. The scissor limits the
+// clear to the viewport as the quad is; the clear colour and the scissor are given back.
+void ClearViewportToPaper() {
+  GLint viewport[4] = {0, 0, 0, 0};
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  glPushAttrib(GL_COLOR_BUFFER_BIT | GL_SCISSOR_BIT);
+  glScissor(viewport[0], viewport[1], viewport[2], viewport[3]);
+  glEnable(GL_SCISSOR_TEST);
+  glClearColor(kPaperColour[0], kPaperColour[1], kPaperColour[2], 0);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glPopAttrib();
+}
+
 }  // namespace
 
 void CVellView::OnDraw(CDC* dc) {
@@ -82,14 +99,18 @@ void CVellView::DrawScene() {
   glDisable(GL_TEXTURE_2D);
   glBlendFunc(GL_ONE_MINUS_DST_COLOR, GL_ZERO);
   glColor3fv(kPaperColour);
-  const float halfWidth = static_cast<float>(canvasWidth / 2);
-  const float halfHeight = static_cast<float>(canvasHeight / 2);
-  glBegin(GL_QUADS);
-  glVertex2f(-halfWidth, -halfHeight);
-  glVertex2f(halfWidth, -halfHeight);
-  glVertex2f(halfWidth, halfHeight);
-  glVertex2f(-halfWidth, halfHeight);
-  glEnd();
+  if (total == 0) {
+    ClearViewportToPaper();
+  } else {
+    const float halfWidth = static_cast<float>(canvasWidth / 2);
+    const float halfHeight = static_cast<float>(canvasHeight / 2);
+    glBegin(GL_QUADS);
+    glVertex2f(-halfWidth, -halfHeight);
+    glVertex2f(halfWidth, -halfHeight);
+    glVertex2f(halfWidth, halfHeight);
+    glVertex2f(-halfWidth, halfHeight);
+    glEnd();
+  }
   glDisable(GL_BLEND);
 
   drawnCount_ = range.end;
