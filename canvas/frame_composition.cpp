@@ -90,10 +90,15 @@ void CVellView::DrawScene() {
   const int begin = static_cast<int>(range.begin % kRingSize);
   const int total = static_cast<int>(range.end - range.begin);
   const int firstRun = std::min(total, kRingSize - begin);
-  glBegin(GL_QUADS);
-  DrawParticles(ring + begin, ring + begin + firstRun);
-  DrawParticles(ring, ring + (total - firstRun));
-  glEnd();
+  // Without particles the pass is not begun at all: beginning a primitive in a new
+  // combination of state has the renderer build its fixed-function programs for it
+  // (about 1.5 ms with llvmpipe), which the first frame, always without ink, can skip.
+  if (total > 0) {
+    glBegin(GL_QUADS);
+    DrawParticles(ring + begin, ring + begin + firstRun);
+    DrawParticles(ring, ring + (total - firstRun));
+    glEnd();
+  }
 
   // Paper pass: paper * (1 - ink) over exactly the projected volume.
   glDisable(GL_TEXTURE_2D);
