@@ -32,6 +32,23 @@ void DrawParticles(const InkParticle* first, const InkParticle* last) {
   }
 }
 
+// The paper pass over an ink pass that drew nothing: the pass would leave the paper
+// colour itself wherever it covers, so the viewport is cleared to it instead, the same
+// pixels without a draw. A software renderer such as llvmpipe compiles code for each new
+// combination of drawing state at its first draw; a frame of plain paper, as the first
+// frame always is, then needs none, and the window shows sooner. The scissor limits the
+// clear to the viewport as the quad is; the clear colour and the scissor are given back.
+void ClearViewportToPaper() {
+  GLint viewport[4] = {0, 0, 0, 0};
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  glPushAttrib(GL_COLOR_BUFFER_BIT | GL_SCISSOR_BIT);
+  glScissor(viewport[0], viewport[1], viewport[2], viewport[3]);
+  glEnable(GL_SCISSOR_TEST);
+  glClearColor(kPaperColour[0], kPaperColour[1], kPaperColour[2], 0);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glPopAttrib();
+}
+
 }  // namespace
 
 void CVellView::OnDraw(CDC* dc) {
@@ -73,23 +90,32 @@ void CVellView::DrawScene() {
   const int begin = static_cast<int>(range.begin % kRingSize);
   const int total = static_cast<int>(range.end - range.begin);
   const int firstRun = std::min(total, kRingSize - begin);
-  glBegin(GL_QUADS);
-  DrawParticles(ring + begin, ring + begin + firstRun);
-  DrawParticles(ring, ring + (total - firstRun));
-  glEnd();
+  // Without particles the pass is not begun at all: beginning a primitive in a new
+  // combination of state has the renderer build its fixed-function programs for it
+  // (about 1.5 ms with llvmpipe), which the first frame, always without ink, can skip.
+  if (total > 0) {
+    glBegin(GL_QUADS);
+    DrawParticles(ring + begin, ring + begin + firstRun);
+    DrawParticles(ring, ring + (total - firstRun));
+    glEnd();
+  }
 
   // Paper pass: paper * (1 - ink) over exactly the projected volume.
   glDisable(GL_TEXTURE_2D);
   glBlendFunc(GL_ONE_MINUS_DST_COLOR, GL_ZERO);
   glColor3fv(kPaperColour);
-  const float halfWidth = static_cast<float>(canvasWidth / 2);
-  const float halfHeight = static_cast<float>(canvasHeight / 2);
-  glBegin(GL_QUADS);
-  glVertex2f(-halfWidth, -halfHeight);
-  glVertex2f(halfWidth, -halfHeight);
-  glVertex2f(halfWidth, halfHeight);
-  glVertex2f(-halfWidth, halfHeight);
-  glEnd();
+  if (total == 0) {
+    ClearViewportToPaper();
+  } else {
+    const float halfWidth = static_cast<float>(canvasWidth / 2);
+    const float halfHeight = static_cast<float>(canvasHeight / 2);
+    glBegin(GL_QUADS);
+    glVertex2f(-halfWidth, -halfHeight);
+    glVertex2f(halfWidth, -halfHeight);
+    glVertex2f(halfWidth, halfHeight);
+    glVertex2f(-halfWidth, halfHeight);
+    glEnd();
+  }
   glDisable(GL_BLEND);
 
   drawnCount_ = range.end;

@@ -1,3 +1,7 @@
+// The occlusion query functions (OpenGL 1.5) are declared only on request.
+#define GL_GLEXT_PROTOTYPES 1
+#include <GL/gl.h>
+#include <GL/glext.h>
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -9,6 +13,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "bitmap/dib_error_reporter.h"
 #include "tests/canvas/canvas_fixture.h"
@@ -22,6 +27,89 @@ TEST(CanvasFrame, EmptyCanvasIsPaperEverywhere) {
   for (auto [x, y] : {std::pair{0, 0}, {-100, -50}, {99, 49}, {-100, 49}, {99, -50}}) {
     ExpectRgbNear(canvas.PixelAt(x, y), kPaper, 1, "paper");
   }
+}
+
+// The back buffer of the current context, bottom row first, as bytes R, G, B, A.
+std::vector<unsigned char> ReadBackBuffer(int width, int height) {
+  std::vector<unsigned char> rgba(static_cast<size_t>(width) * height * 4);
+  glFinish();
+  glReadBuffer(GL_BACK);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  return rgba;
+}
+
+// The first pixel (GL rows, from the bottom) where two read-backs differ in colour, or
+// empty when they agree.
+std::string FirstDifference(const std::vector<unsigned char>& actual,
+                            const std::vector<unsigned char>& expected, int width) {
+  for (size_t i = 0; i + 3 < actual.size() && i + 3 < expected.size(); i += 4) {
+    if (std::equal(&actual[i], &actual[i] + 3, &expected[i])) continue;
+    const int pixel = static_cast<int>(i / 4);
+    return "pixel (" + std::to_string(pixel % width) + ", " + std::to_string(pixel / width) +
+           ") is " + std::to_string(actual[i]) + "," + std::to_string(actual[i + 1]) + "," +
+           std::to_string(actual[i + 2]) + ", expected " + std::to_string(expected[i]) + "," +
+           std::to_string(expected[i + 1]) + "," + std::to_string(expected[i + 2]);
+  }
+  return actual.size() == expected.size() ? "" : "sizes differ";
+}
+
+// The paper pass drawn over black as a frame with ink draws it, in the view's current
+// viewport and projection.
+std::vector<unsigned char> PaperPassOverBlack(const CVellView& view, int width, int height) {
+  glClearColor(0, 0, 0, 0);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glLoadIdentity();
+  glDisable(GL_TEXTURE_2D);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE_MINUS_DST_COLOR, GL_ZERO);
+  glColor3f(0.9f, 0.9f, 0.85f);
+  const float halfWidth = static_cast<float>(view.canvasWidth / 2);
+  const float halfHeight = static_cast<float>(view.canvasHeight / 2);
+  glBegin(GL_QUADS);
+  glVertex2f(-halfWidth, -halfHeight);
+  glVertex2f(halfWidth, -halfHeight);
+  glVertex2f(halfWidth, halfHeight);
+  glVertex2f(-halfWidth, halfHeight);
+  glEnd();
+  glDisable(GL_BLEND);
+  return ReadBackBuffer(width, height);
+}
+
+// The samples that pass while the view draws its scene.
+GLuint SamplesDrawn(CVellView& view) {
+  GLuint query = 0, samples = 0;
+  glGenQueries(1, &query);
+  glBeginQuery(GL_SAMPLES_PASSED, query);
+  view.DrawScene();
+  glEndQuery(GL_SAMPLES_PASSED);
+  glGetQueryObjectuiv(query, GL_QUERY_RESULT, &samples);
+  glDeleteQueries(1, &query);
+  return samples;
+}
+
+// A frame without ink, as the first frame always is, shows exactly what the paper pass
+// over black shows, also in a viewport smaller than the window (black outside it), yet
+// draws no fragment: a software renderer then compiles no drawing code before the
+// window first shows. A frame with ink does draw.
+TEST(CanvasFrame, InklessFrameIsThePaperPassWithoutADraw) {
+  constexpr int kWidth = 200, kHeight = 100;
+  CanvasFixture canvas(kWidth, kHeight);
+  CVellView& view = canvas.view();
+  ASSERT_TRUE(view.renderContext->makeCurrent(view.surface()));
+  for (const bool wholeWindow : {true, false}) {
+    SCOPED_TRACE(wholeWindow ? "viewport over the whole window" : "a smaller viewport");
+    if (!wholeWindow) glViewport(30, 20, 120, 50);
+    EXPECT_EQ(SamplesDrawn(view), 0u);
+    const std::vector<unsigned char> frame = ReadBackBuffer(kWidth, kHeight);
+    const std::vector<unsigned char> paperPass = PaperPassOverBlack(view, kWidth, kHeight);
+    EXPECT_EQ(FirstDifference(frame, paperPass, kWidth), "");
+    ExpectRgbNear({frame[0], frame[1], frame[2]}, wholeWindow ? kPaper : std::array{0, 0, 0},
+                  0, "the bottom-left corner");
+  }
+  canvas.UseWhiteSprite();
+  canvas.LayParticleAt(0, 0);
+  EXPECT_GT(SamplesDrawn(view), 0u);
 }
 
 // Over a white texel a particle lays its full colour; the paper shows paper * (1 - ink).
