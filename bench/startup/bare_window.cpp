@@ -47,7 +47,9 @@ class GlPicture : public QWindow {
     if (!context_->makeCurrent(this)) return;
     glViewport(0, 0, width(), height());
     glClearColor(0.9f, 0.9f, 0.85f, 0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // Colour only, as the program clears: touching the depth buffer would put its pages
+    // (4 bytes a pixel) on the bare window's side alone.
+    glClear(GL_COLOR_BUFFER_BIT);
     if (texturedQuad_) DrawTexturedQuad();
     context_->swapBuffers(this);
   }
