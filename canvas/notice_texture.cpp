@@ -120,21 +120,43 @@ void NoticeTexture::Upload(Image written) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
+  // The rows that fit, bottom row first: GL counts rows upwards, so the texture then
+  // stands as the window does, and a copy into the window needs no flip.
+  imageHeight_ = std::min(image.height(), textureHeight_);
+  const QImage rows = image.copy(0, 0, image.width(), imageHeight_).mirrored();
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  glPixelStorei(GL_UNPACK_ROW_LENGTH, static_cast<GLint>(image.bytesPerLine() / 4));
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, static_cast<GLint>(rows.bytesPerLine() / 4));
   glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
   glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, textureWidth_, textureHeight_, 0, GL_RGBA,
                GL_UNSIGNED_BYTE, nullptr);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, std::min(image.width(), textureWidth_),
-                  std::min(image.height(), textureHeight_), GL_RGBA, GL_UNSIGNED_BYTE,
-                  image.constBits());
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, std::min(rows.width(), textureWidth_), imageHeight_,
+                  GL_RGBA, GL_UNSIGNED_BYTE, rows.constBits());
   glPopClientAttrib();
   glPopAttrib();
+  copy_.Attach(texture_);
+}
+
+NoticeTexture::Path NoticeTexture::path() const {
+  return copyAllowed_ && copy_.ready() ? Path::kFramebufferCopy : Path::kTexturedQuads;
 }
 
 void NoticeTexture::Draw(int surfaceWidth, int surfaceHeight) const {
   if (!texture_ || spans_.empty() || surfaceWidth <= 0 || surfaceHeight <= 0) return;
+  if (path() == Path::kTexturedQuads) {
+    DrawQuads(surfaceWidth, surfaceHeight);
+    return;
+  }
+  // Image rows [top, bottom) are texture rows [imageHeight - bottom, imageHeight - top)
+  // and go to window rows [surfaceHeight - bottom, surfaceHeight - top); GL clips what
+  // falls outside the window.
+  for (const Span& span : spans_) {
+    copy_.Copy(0, imageHeight_ - span.bottom, span.width, span.bottom - span.top, 0,
+               surfaceHeight - span.bottom);
+  }
+}
+
+void NoticeTexture::DrawQuads(int surfaceWidth, int surfaceHeight) const {
   glPushAttrib(GL_ENABLE_BIT | GL_TEXTURE_BIT | GL_VIEWPORT_BIT | GL_TRANSFORM_BIT |
                GL_CURRENT_BIT);
   // Window pixels, y downwards from the top-left corner, over the whole surface.
@@ -164,13 +186,16 @@ void NoticeTexture::Draw(int surfaceWidth, int surfaceHeight) const {
     const float right = static_cast<float>(span.width);
     const float top = static_cast<float>(span.top);
     const float bottom = static_cast<float>(span.bottom);
-    glTexCoord2f(0, top * tScale);
+    // The texture holds the image bottom row first.
+    const float topT = static_cast<float>(imageHeight_ - span.top) * tScale;
+    const float bottomT = static_cast<float>(imageHeight_ - span.bottom) * tScale;
+    glTexCoord2f(0, topT);
     glVertex2f(0, top);
-    glTexCoord2f(0, bottom * tScale);
+    glTexCoord2f(0, bottomT);
     glVertex2f(0, bottom);
-    glTexCoord2f(right * sScale, bottom * tScale);
+    glTexCoord2f(right * sScale, bottomT);
     glVertex2f(right, bottom);
-    glTexCoord2f(right * sScale, top * tScale);
+    glTexCoord2f(right * sScale, topT);
     glVertex2f(right, top);
   }
   glEnd();
@@ -182,6 +207,7 @@ void NoticeTexture::Draw(int surfaceWidth, int surfaceHeight) const {
 }
 
 void NoticeTexture::Release() {
+  copy_.Release();
   if (texture_) glDeleteTextures(1, &texture_);
   texture_ = 0;
   spans_.clear();

@@ -6,10 +6,13 @@
 #include <QImage>
 #include <vector>
 
+#include "canvas/framebuffer_copy.h"
+
 // The notice over the top-left corner of a GL frame, drawn for almost nothing: the lines
 // are written once with the raster engine into an image (black text on opaque white
 // cells, exactly as the raster view writes them), kept as a texture, and copied over the
-// finished scene with fixed-function GL, texel for pixel.
+// finished scene texel for pixel: by a framebuffer copy where the driver offers one, else
+// as textured quads with fixed-function GL.
 //
 // The image is written again only when what it depends on changes: the font, the device
 // pixel ratio, or the canvas height that decides which lines show.
@@ -29,6 +32,13 @@ class NoticeTexture {
   void Draw(int surfaceWidth, int surfaceHeight) const;
   // Deletes the texture; the context must be current.
   void Release();
+
+  // How the cells reach the back buffer.
+  enum class Path { kFramebufferCopy, kTexturedQuads };
+  Path path() const;
+  // Textured quads even where the copy is offered: the way of drivers without it, kept
+  // open so that it can be checked on any driver.
+  void AllowFramebufferCopy(bool allowed) { copyAllowed_ = allowed; }
 
   // How many images the texture has taken, for telling a needless rewrite apart.
   int imagesTaken() const { return imagesTaken_; }
@@ -62,9 +72,15 @@ class NoticeTexture {
   static Image Write(const Key& key);
   void Upload(Image image);
 
+  void DrawQuads(int surfaceWidth, int surfaceHeight) const;
+
   GLuint texture_ = 0;
   int textureWidth_ = 0;
   int textureHeight_ = 0;
+  // Rows of the image in the texture, bottom row first, as GL counts rows upwards.
+  int imageHeight_ = 0;
+  FramebufferCopy copy_;
+  bool copyAllowed_ = true;
   std::vector<Span> spans_;
   Key key_;
   int imagesTaken_ = 0;

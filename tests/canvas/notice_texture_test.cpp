@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <GL/gl.h>
+#include <GL/glext.h>
+
 #include <QImage>
 #include <QOpenGLContext>
 #include <QWindow>
@@ -52,6 +55,16 @@ std::string FirstDifference(const QImage& actual, const QImage& expected) {
   return {};
 }
 
+// Both ways the cells can reach the back buffer: the framebuffer copy, which the
+// software renderer of the test machines offers, and the textured quads of drivers
+// without it.
+constexpr NoticeTexture::Path kPaths[] = {NoticeTexture::Path::kFramebufferCopy,
+                                          NoticeTexture::Path::kTexturedQuads};
+
+std::string PathName(NoticeTexture::Path path) {
+  return path == NoticeTexture::Path::kFramebufferCopy ? "framebuffer copy" : "textured quads";
+}
+
 void MakeCurrent(CVellView& view) {
   ASSERT_TRUE(view.renderContext && view.renderContext->makeCurrent(view.surface()));
 }
@@ -70,25 +83,30 @@ TEST(NoticeTexture, CopiesTheCellsOverTheSceneAsTheRasterViewWritesThem) {
       {500, 330, 1.5},  // a fractional scale: cells on fractional device pixels
   };
   const QFont font = CDC::SystemFixedFont();
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " at " +
-                 std::to_string(c.ratio));
-    CanvasFixture canvas(c.width, c.height);
-    CVellView& view = canvas.view();
-    MakeCurrent(view);
-    ASSERT_EQ(view.canvasWidth, c.width);
-    ASSERT_EQ(view.canvasHeight, c.height);
-    view.DrawScene();
-    const QImage expected = RasterNoticeOver(ReadBackBuffer(c.width, c.height), c.ratio, font);
+  for (const NoticeTexture::Path path : kPaths) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(PathName(path) + ", " + std::to_string(c.width) + "x" +
+                   std::to_string(c.height) + " at " + std::to_string(c.ratio));
+      CanvasFixture canvas(c.width, c.height);
+      CVellView& view = canvas.view();
+      ASSERT_NO_FATAL_FAILURE(MakeCurrent(view));
+      ASSERT_EQ(view.canvasWidth, c.width);
+      ASSERT_EQ(view.canvasHeight, c.height);
+      view.DrawScene();
+      const QImage expected =
+          RasterNoticeOver(ReadBackBuffer(c.width, c.height), c.ratio, font);
 
-    NoticeTexture notice;
-    notice.Prepare(font, c.ratio, c.height);
-    EXPECT_EQ(notice.imagesTaken(), 1);
-    view.DrawScene();
-    notice.Draw(c.width, c.height);
-    const QImage actual = ReadBackBuffer(c.width, c.height);
-    notice.Release();
-    EXPECT_EQ(FirstDifference(actual, expected), "");
+      NoticeTexture notice;
+      notice.AllowFramebufferCopy(path == NoticeTexture::Path::kFramebufferCopy);
+      notice.Prepare(font, c.ratio, c.height);
+      EXPECT_EQ(notice.imagesTaken(), 1);
+      EXPECT_EQ(PathName(notice.path()), PathName(path));
+      view.DrawScene();
+      notice.Draw(c.width, c.height);
+      const QImage actual = ReadBackBuffer(c.width, c.height);
+      notice.Release();
+      EXPECT_EQ(FirstDifference(actual, expected), "");
+    }
   }
 }
 
@@ -126,8 +144,8 @@ TEST(NoticeTexture, WritesTheCellsInTheFontItIsGiven) {
 struct GlState {
   std::array<GLint, 4> viewport;
   std::array<GLfloat, 16> projection, modelview;
-  GLint matrixMode, texture, textureEnv;
-  GLboolean blend, texturing, depthTest;
+  GLint matrixMode, texture, textureEnv, readFramebuffer;
+  GLboolean blend, texturing, depthTest, scissorTest;
   std::array<GLfloat, 4> colour;
 
   static GlState Now() {
@@ -141,6 +159,8 @@ struct GlState {
     s.blend = glIsEnabled(GL_BLEND);
     s.texturing = glIsEnabled(GL_TEXTURE_2D);
     s.depthTest = glIsEnabled(GL_DEPTH_TEST);
+    s.scissorTest = glIsEnabled(GL_SCISSOR_TEST);
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING_EXT, &s.readFramebuffer);
     glGetFloatv(GL_CURRENT_COLOR, s.colour.data());
     return s;
   }
@@ -150,39 +170,46 @@ struct GlState {
 // selected, texture environment modulate): the notice gives every setting back, so the
 // next frame's scene is the very same picture.
 TEST(NoticeTexture, LeavesTheGlStateAsTheSceneExpectsIt) {
-  CanvasFixture canvas(300, 200);
-  CVellView& view = canvas.view();
-  canvas.LayParticleAt(-20, 10);
-  canvas.LayParticleAt(40, -30);
-  MakeCurrent(view);
-  // The window has already been painted, notice and all, so the state current now is
-  // whatever that paint left. The state the scene expects is what the size handler
-  // sets: set it afresh and compare against that.
-  view.OnSize(0, 300, 200);
-  view.DrawScene();
-  const QImage sceneBefore = ReadBackBuffer(300, 200);
-  const GlState before = GlState::Now();
+  for (const NoticeTexture::Path path : kPaths) {
+    SCOPED_TRACE(PathName(path));
+    CanvasFixture canvas(300, 200);
+    CVellView& view = canvas.view();
+    canvas.LayParticleAt(-20, 10);
+    canvas.LayParticleAt(40, -30);
+    ASSERT_NO_FATAL_FAILURE(MakeCurrent(view));
+    // The window has already been painted, notice and all, so the state current now is
+    // whatever that paint left. The state the scene expects is what the size handler
+    // sets: set it afresh and compare against that.
+    view.OnSize(0, 300, 200);
+    view.DrawScene();
+    const QImage sceneBefore = ReadBackBuffer(300, 200);
+    const GlState before = GlState::Now();
 
-  NoticeTexture notice;
-  notice.Prepare(CDC::SystemFixedFont(), 1.0, 200);
-  view.DrawScene();
-  notice.Draw(300, 200);
-  const GlState after = GlState::Now();
-  view.DrawScene();
-  const QImage sceneAfter = ReadBackBuffer(300, 200);
-  notice.Release();
+    NoticeTexture notice;
+    notice.AllowFramebufferCopy(path == NoticeTexture::Path::kFramebufferCopy);
+    notice.Prepare(CDC::SystemFixedFont(), 1.0, 200);
+    EXPECT_EQ(PathName(notice.path()), PathName(path));
+    view.DrawScene();
+    notice.Draw(300, 200);
+    const GlState after = GlState::Now();
+    view.DrawScene();
+    const QImage sceneAfter = ReadBackBuffer(300, 200);
+    notice.Release();
 
-  EXPECT_EQ(after.viewport, before.viewport);
-  EXPECT_EQ(after.projection, before.projection);
-  EXPECT_EQ(after.modelview, before.modelview);
-  EXPECT_EQ(after.matrixMode, GL_MODELVIEW);
-  EXPECT_EQ(after.texture, before.texture);
-  EXPECT_EQ(after.textureEnv, GL_MODULATE);
-  EXPECT_EQ(after.blend, GL_FALSE);
-  EXPECT_EQ(after.texturing, GL_FALSE);
-  EXPECT_EQ(after.depthTest, GL_FALSE);
-  EXPECT_EQ(after.colour, before.colour);
-  EXPECT_EQ(FirstDifference(sceneAfter, sceneBefore), "");
+    EXPECT_EQ(after.viewport, before.viewport);
+    EXPECT_EQ(after.projection, before.projection);
+    EXPECT_EQ(after.modelview, before.modelview);
+    EXPECT_EQ(after.matrixMode, GL_MODELVIEW);
+    EXPECT_EQ(after.texture, before.texture);
+    EXPECT_EQ(after.textureEnv, GL_MODULATE);
+    EXPECT_EQ(after.blend, GL_FALSE);
+    EXPECT_EQ(after.texturing, GL_FALSE);
+    EXPECT_EQ(after.depthTest, GL_FALSE);
+    EXPECT_EQ(after.scissorTest, before.scissorTest);
+    EXPECT_EQ(after.readFramebuffer, before.readFramebuffer);
+    EXPECT_EQ(after.colour, before.colour);
+    EXPECT_EQ(FirstDifference(sceneAfter, sceneBefore), "");
+  }
 }
 
 // Writing the image is the costly part; a frame that changes none of its inputs reuses it.
