@@ -44,6 +44,7 @@ struct Run {
   double wallMs;
   double cpuMs;  // user + system of the process
   double peakMiB;
+  std::string frameSize;  // "WxH" of the first frame, as the probe saw it
 };
 
 pid_t runningChild = 0;
@@ -93,14 +94,17 @@ bool StartOnce(const std::string& path, const char* argument, Run& run) {
     std::perror("startup_bench: mkdtemp");
     return false;
   }
+  const std::string sizeFile = std::string(configTemplate) + "/first-frame-size";
   const auto start = std::chrono::steady_clock::now();
   const pid_t child = fork();
   if (child == 0) {
     setenv("XDG_CONFIG_HOME", configTemplate, 1);
     setenv("LD_PRELOAD", VELL_FIRST_FRAME_PROBE, 1);
+    setenv("VELL_FIRST_FRAME_SIZE_FILE", sizeFile.c_str(), 1);
     if (chdir(VELL_SOURCE_DIR) != 0) _exit(126);
-    std::freopen("/dev/null", "w", stdout);
-    std::freopen("/dev/null", "w", stderr);
+    if (!std::freopen("/dev/null", "w", stdout) || !std::freopen("/dev/null", "w", stderr)) {
+      _exit(126);
+    }
     execl(path.c_str(), path.c_str(), argument, static_cast<char*>(nullptr));
     _exit(127);
   }
@@ -116,6 +120,12 @@ bool StartOnce(const std::string& path, const char* argument, Run& run) {
   const std::chrono::duration<double, std::milli> wall = std::chrono::steady_clock::now() - start;
   alarm(0);
   runningChild = 0;
+  std::string frameSize;
+  if (FILE* file = std::fopen(sizeFile.c_str(), "r")) {
+    char text[32] = {};
+    if (std::fscanf(file, "%31s", text) == 1) frameSize = text;
+    std::fclose(file);
+  }
   std::filesystem::remove_all(configTemplate);
   if (reaped != child || !WIFEXITED(status) || WEXITSTATUS(status) != kFirstFrameExit) {
     if (WIFEXITED(status) && WEXITSTATUS(status) == 127) {
@@ -131,7 +141,8 @@ bool StartOnce(const std::string& path, const char* argument, Run& run) {
     return false;
   }
   const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
-  run = {wall.count(), ms(usage.ru_utime) + ms(usage.ru_stime), usage.ru_maxrss / 1024.0};
+  run = {wall.count(), ms(usage.ru_utime) + ms(usage.ru_stime), usage.ru_maxrss / 1024.0,
+         frameSize.empty() ? std::string("unknown") : frameSize};
   return true;
 }
 
@@ -223,6 +234,13 @@ int main(int argc, char** argv) {
               "peak MiB (10%-90%)");
   PrintRow("program", program);
   PrintRow("bare window", bare);
+  // Both windows open at three quarters of the screen; a frame of another size would
+  // make the comparison one of sizes.
+  const std::string programFrame = program.back().frameSize;
+  const std::string bareFrame = bare.back().frameSize;
+  std::printf("First frames: program %s, bare window %s%s\n", programFrame.c_str(),
+              bareFrame.c_str(),
+              programFrame == bareFrame ? "" : " (not the same size: not like for like)");
   std::printf("Ratios, program / bare window\n");
   std::printf("  wall   %.3f  (median of paired runs %.3f; %+.1f ms)\n", programWall / bareWall,
               Median(wallRatios), programWall - bareWall);
@@ -232,10 +250,11 @@ int main(int argc, char** argv) {
   if (options.markdown) {
     std::printf("\nREADME row:\n| start-up (`bench/startup`) | time to the first presented frame "
                 "(wall and CPU) and peak memory of the program against a bare Qt 6 window "
-                "(menu bar + GL child window%s), %d alternating runs each | wall %.0f ms vs %.0f ms "
-                "(%.2fx, paired %.2fx); CPU %.0f ms vs %.0f ms (%.2fx); peak memory %.1f MiB vs "
-                "%.1f MiB (%+.1f MiB) |\n",
+                "(menu bar + GL child window%s), %d alternating runs each | first frames "
+                "%s; wall %.0f ms vs %.0f ms (%.2fx, paired %.2fx); CPU %.0f ms vs %.0f ms "
+                "(%.2fx); peak memory %.1f MiB vs %.1f MiB (%+.1f MiB) |\n",
                 options.bareDraws ? " blending one textured quad" : "", options.runs,
+                programFrame == bareFrame ? programFrame.c_str() : "of different sizes",
                 programWall, bareWall, programWall / bareWall, Median(wallRatios),
                 programCpu, bareCpu, programCpu / bareCpu, programPeak, barePeak,
                 programPeak - barePeak);
