@@ -57,17 +57,20 @@ bool FramebufferCopy::Attach(GLuint texture) {
   return complete;
 }
 
-void FramebufferCopy::Copy(int srcX, int srcY, int width, int height, int dstX,
-                           int dstY) const {
-  if (!framebuffer_ || width <= 0 || height <= 0) return;
+void FramebufferCopy::Copy(std::span<const Rectangle> rectangles, int dstYOffset) const {
+  if (!framebuffer_ || rectangles.empty()) return;
   GLint previous = 0;
   glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING_EXT, &previous);
   glPushAttrib(GL_SCISSOR_BIT);
   glDisable(GL_SCISSOR_TEST);
   bindFramebuffer_(GL_READ_FRAMEBUFFER_EXT, framebuffer_);
-  // Same size on both sides and no flip: a copy, whatever the filter says.
-  blitFramebuffer_(srcX, srcY, srcX + width, srcY + height, dstX, dstY, dstX + width,
-                   dstY + height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  for (const Rectangle& r : rectangles) {
+    if (r.width <= 0 || r.height <= 0) continue;
+    const int dstY = r.dstY + dstYOffset;
+    // Same size on both sides and no flip: a copy, whatever the filter says.
+    blitFramebuffer_(r.srcX, r.srcY, r.srcX + r.width, r.srcY + r.height, r.dstX, dstY,
+                     r.dstX + r.width, dstY + r.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  }
   bindFramebuffer_(GL_READ_FRAMEBUFFER_EXT, static_cast<GLuint>(previous));
   glPopAttrib();
 }

@@ -3,6 +3,8 @@
 #include <GL/gl.h>
 #include <GL/glext.h>
 
+#include <span>
+
 // Copies rectangles of a texture into the current draw framebuffer (the window's back
 // buffer) with a framebuffer blit, where the driver offers framebuffer objects and blits
 // (GL_EXT_framebuffer_object with GL_EXT_framebuffer_blit, or GL_ARB_framebuffer_object).
@@ -23,10 +25,16 @@ class FramebufferCopy {
   bool Attach(GLuint texture);
   bool ready() const { return framebuffer_ != 0; }
 
-  // Copies the texture's rectangle from (srcX, srcY), width x height texels, to (dstX,
-  // dstY) of the draw framebuffer, texel for pixel, rows counted upwards as GL counts
-  // them. The scissor test does not apply; the read framebuffer binding is given back.
-  void Copy(int srcX, int srcY, int width, int height, int dstX, int dstY) const;
+  // A rectangle of the texture, width x height texels from (srcX, srcY), and where it
+  // goes in the draw framebuffer; rows are counted upwards, as GL counts them.
+  struct Rectangle {
+    int srcX, srcY, width, height;
+    int dstX, dstY;
+  };
+  // Copies the rectangles texel for pixel, each moved up by `dstYOffset` rows, binding
+  // the texture for reading once for all of them. The scissor test does not apply; the
+  // read framebuffer binding is given back.
+  void Copy(std::span<const Rectangle> rectangles, int dstYOffset) const;
 
   // Deletes the framebuffer object; the context must be current.
   void Release();

@@ -134,6 +134,13 @@ void NoticeTexture::Upload(Image written) {
                   GL_RGBA, GL_UNSIGNED_BYTE, rows.constBits());
   glPopClientAttrib();
   glPopAttrib();
+  // Image rows [top, bottom) are texture rows [imageHeight - bottom, imageHeight - top)
+  // and go to window rows [surfaceHeight - bottom, surfaceHeight - top).
+  copyRectangles_.clear();
+  for (const Span& span : spans_) {
+    copyRectangles_.push_back(
+        {0, imageHeight_ - span.bottom, span.width, span.bottom - span.top, 0, -span.bottom});
+  }
   copy_.Attach(texture_);
 }
 
@@ -147,13 +154,8 @@ void NoticeTexture::Draw(int surfaceWidth, int surfaceHeight) const {
     DrawQuads(surfaceWidth, surfaceHeight);
     return;
   }
-  // Image rows [top, bottom) are texture rows [imageHeight - bottom, imageHeight - top)
-  // and go to window rows [surfaceHeight - bottom, surfaceHeight - top); GL clips what
-  // falls outside the window.
-  for (const Span& span : spans_) {
-    copy_.Copy(0, imageHeight_ - span.bottom, span.width, span.bottom - span.top, 0,
-               surfaceHeight - span.bottom);
-  }
+  // GL clips what falls outside the window.
+  copy_.Copy(copyRectangles_, surfaceHeight);
 }
 
 void NoticeTexture::DrawQuads(int surfaceWidth, int surfaceHeight) const {
@@ -211,5 +213,6 @@ void NoticeTexture::Release() {
   if (texture_) glDeleteTextures(1, &texture_);
   texture_ = 0;
   spans_.clear();
+  copyRectangles_.clear();
   key_ = Key();
 }

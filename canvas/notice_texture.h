@@ -80,6 +80,9 @@ class NoticeTexture {
   // Rows of the image in the texture, bottom row first, as GL counts rows upwards.
   int imageHeight_ = 0;
   FramebufferCopy copy_;
+  // The spans as the copy takes them: texture rows, and window rows below the top edge
+  // (negative, moved up by the surface height when drawn).
+  std::vector<FramebufferCopy::Rectangle> copyRectangles_;
   bool copyAllowed_ = true;
   std::vector<Span> spans_;
   Key key_;
